@@ -1,0 +1,27 @@
+// The month grid: a bordered table of seven weekday columns, Sunday first, and six week rows,
+// held as 36-byte code page 437 texts and drawn as whole lines. Rows and columns count from 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "calendar_math/calendar_math.h"
+
+namespace calendar {
+
+// The six week rows (1 at the top), each 36 bytes; they keep the last filled month.
+extern std::array<std::string, 6> GridRows;
+
+// Sets every week row to the empty row. Draws nothing.
+void ClearGridRows();
+// Empties the week rows and draws the grid with its top-left corner at (row, column).
+void ResetGrid(std::int16_t row, std::int16_t column);
+// Draws the ten grid lines with the top-left corner at (row, column) in the current colours.
+void DrawGrid(std::int16_t row, std::int16_t column);
+// Fills the week rows with the month whose 1st falls on weekdayOfFirst (0 Sunday - 6 Saturday),
+// dayCount days long, the day before its 1st being dayBeforeFirst. Draws nothing.
+void FillGrid(std::int16_t weekdayOfFirst, std::int16_t dayCount,
+              calendar_math::JulianDay dayBeforeFirst);
+
+}  // namespace calendar

@@ -1,0 +1,10 @@
+# One INTERFACE target that carries the warning flags; every target of the project links it.
+add_library(calendario_warnings INTERFACE)
+target_compile_options(calendario_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Wunused -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2
+  -Wimplicit-fallthrough -Werror)
+
+# Stricter set for the arithmetic, where every 16-bit conversion must be deliberate.
+add_library(calendario_strict_conversions INTERFACE)
+target_compile_options(calendario_strict_conversions INTERFACE -Wconversion -Wsign-conversion)

@@ -1,0 +1,70 @@
+// The in-memory 80x25 text screen: per cell a code page 437 byte, a foreground 0-15 and a
+// background 0-7; the cursor (row 1-25, column 1-80, shown or hidden) and the current colours.
+// Positions count from 1. Nothing written to it can reach outside its cells.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace console {
+
+struct Cell {
+  std::uint8_t glyph = ' ';
+  std::uint8_t foreground = 7;
+  std::uint8_t background = 0;
+  bool operator==(const Cell&) const = default;
+};
+
+class ScreenModel {
+ public:
+  static constexpr int kRows = 25;
+  static constexpr int kColumns = 80;
+
+  // A blank screen in 7 on 0, cursor hidden at row 1, column 1, current colours 7 on 0.
+  ScreenModel() = default;
+
+  // The cell at (row, column); both must be on the screen.
+  const Cell& At(int row, int column) const;
+  // The 80 bytes of a row (1-25).
+  std::string RowText(int row) const;
+
+  int CursorRow() const { return cursorRow_; }
+  int CursorColumn() const { return cursorColumn_; }
+  bool CursorVisible() const { return cursorVisible_; }
+  int Foreground() const { return foreground_; }
+  int Background() const { return background_; }
+
+  // Back to the start state.
+  void Reset() { *this = ScreenModel(); }
+  // Cursor to (row, column), each clamped to the screen.
+  void MoveTo(int row, int column);
+  void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
+  // Foreground 0-15 (low four bits kept) and background (low three bits kept).
+  void SetColours(int foreground, int background);
+  // All cells blank in the current colours, cursor to (1, 1).
+  void Clear();
+  // Stores byte as a glyph at the cursor in the current colours and advances; past column 80
+  // it continues on the next row, and past row 25 the screen scrolls up one row.
+  void PutGlyph(std::uint8_t byte);
+  // Column 1 of the next row, scrolling up one row from row 25.
+  void NewLine();
+  // Acts on byte if it is one of the control bytes 7, 9-13, 28-31 and returns true
+  // (7 rings nothing here: see BellCount); returns false for any other byte.
+  bool ActOnControl(std::uint8_t byte);
+  // How many times a bell byte (7) has been written.
+  int BellCount() const { return bellCount_; }
+
+ private:
+  void ScrollUp();
+
+  std::array<std::array<Cell, kColumns>, kRows> cells_{};
+  int cursorRow_ = 1;
+  int cursorColumn_ = 1;
+  bool cursorVisible_ = false;
+  int foreground_ = 7;
+  int background_ = 0;
+  int bellCount_ = 0;
+};
+
+}  // namespace console

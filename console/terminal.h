@@ -1,0 +1,13 @@
+// Runs a program on the real terminal: the terminal device behind the console for the whole
+// run, the terminal restored on every way out.
+#pragma once
+
+namespace console {
+
+// Checks that standard input and output are a terminal that can show the screen (else one
+// line on stderr and status 1, the screen untouched), runs program with the terminal device
+// behind the console, restores the terminal and returns program's status. A terminating
+// signal (TERM, HUP, INT, QUIT) restores the terminal and ends the process by that signal.
+int RunOnTerminal(int (*program)());
+
+}  // namespace console

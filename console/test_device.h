@@ -1,0 +1,73 @@
+// The device that tests use: keys from a script, sounds and beeps recorded in order with their
+// durations (nothing waits), a fixed date. The screen model itself is read through
+// console::Model().
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/device.h"
+
+namespace console {
+
+// Thrown by the test device when the program waits for a key and the script has none left,
+// so that a test fails at once with this message instead of hanging.
+class KeyScriptExhausted : public std::runtime_error {
+ public:
+  KeyScriptExhausted() : std::runtime_error("test device: the key script ran out while the program waits for a key") {}
+};
+
+struct SoundEvent {
+  std::string notes;  // the note sequence, or "" for a Beep
+  double seconds = 0.0;
+  bool operator==(const SoundEvent&) const = default;
+};
+
+class TestDevice : public Device {
+ public:
+  explicit TestDevice(std::vector<std::string> keys = {}, std::string today = "12-23-2026");
+
+  // Appends keys (in PollKey's form) to the script.
+  void AddKeys(const std::vector<std::string>& keys);
+  // Keys not yet taken.
+  std::size_t KeysLeft() const { return keys_.size(); }
+
+  // Every PlayNotes and Beep so far, in order.
+  const std::vector<SoundEvent>& Sounds() const { return sounds_; }
+  // Just the note sequences, Beeps as "beep": {"o0l64n0", "o0l16c", "beep"}.
+  std::vector<std::string> SoundNames() const;
+  int BeepCount() const;
+  void ClearSounds() { sounds_.clear(); }
+
+  std::string PollKey() override;
+  void WaitForKey() override;  // throws KeyScriptExhausted when no key is left
+  void PlayNotes(const std::string& sequence, const std::vector<Note>& notes) override;
+  void Beep() override;
+  std::string Today() override { return today_; }
+
+ private:
+  std::deque<std::string> keys_;
+  std::vector<SoundEvent> sounds_;
+  std::string today_;
+};
+
+// Installs a device for the lifetime of the guard (resetting the screen model), then none.
+class ScopedDevice {
+ public:
+  explicit ScopedDevice(Device& device) { UseDevice(&device); }
+  ~ScopedDevice() { UseDevice(nullptr); }
+  ScopedDevice(const ScopedDevice&) = delete;
+  ScopedDevice& operator=(const ScopedDevice&) = delete;
+};
+
+// Turns a readable script into keys in PollKey's form. Plain characters stand for themselves;
+// names in angle brackets stand for keys: <Enter> <Esc> <Tab> <S-Tab> <BS> <Left> <Right> <Up>
+// <Down> <Home> <End> <PgUp> <PgDn> <Ins> <Del> <F1>..<F12> <S-F1>..<S-F10> <Alt-A>..<Alt-Z>,
+// <#n> the character with code n, <xn> the extended key with scan code n, <<> a "<".
+// An unknown name throws std::invalid_argument.
+std::vector<std::string> ParseKeys(std::string_view script);
+
+}  // namespace console

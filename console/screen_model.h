@@ -65,6 +65,9 @@ class ScreenModel {
   int foreground_ = 7;
   int background_ = 0;
   int bellCount_ = 0;
+  // Set after a glyph went into column 80: the cursor stays there until the next glyph, which
+  // goes to the next row, so a write that ends on column 80 ends its line only once.
+  bool wrapPending_ = false;
 };
 
 }  // namespace console

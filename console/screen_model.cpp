@@ -1,0 +1,149 @@
+// The in-memory 80x25 text screen that every console write lands in. Rows and columns count
+// from 1; cells hold code page 437 bytes with a foreground 0-15 and a background 0-7. Every
+// operation keeps the cursor on the screen, so no input can write outside the cells.
+#include "console/screen_model.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace console {
+
+namespace {
+
+constexpr int kTabWidth = 8;
+constexpr std::uint8_t kBlank = ' ';
+constexpr std::uint8_t kBell = 7;
+constexpr std::uint8_t kTab = 9;
+constexpr std::uint8_t kLineFeed = 10;
+constexpr std::uint8_t kHome = 11;
+constexpr std::uint8_t kClear = 12;
+constexpr std::uint8_t kCarriageReturn = 13;
+constexpr std::uint8_t kCursorRight = 28;
+constexpr std::uint8_t kCursorLeft = 29;
+constexpr std::uint8_t kCursorUp = 30;
+constexpr std::uint8_t kCursorDown = 31;
+
+}  // namespace
+
+const Cell& ScreenModel::At(int row, int column) const {
+  assert(row >= 1 && row <= kRows && column >= 1 && column <= kColumns);
+  return cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+}
+
+std::string ScreenModel::RowText(int row) const {
+  assert(row >= 1 && row <= kRows);
+  std::string text;
+  text.reserve(kColumns);
+  for (const Cell& cell : cells_[static_cast<std::size_t>(row - 1)]) {
+    text.push_back(static_cast<char>(cell.glyph));
+  }
+  return text;
+}
+
+void ScreenModel::MoveTo(int row, int column) {
+  cursorRow_ = std::clamp(row, 1, kRows);
+  cursorColumn_ = std::clamp(column, 1, kColumns);
+  wrapPending_ = false;
+}
+
+void ScreenModel::SetColours(int foreground, int background) {
+  foreground_ = foreground & 0x0F;
+  background_ = background & 0x07;
+}
+
+void ScreenModel::Clear() {
+  const Cell blank{kBlank, static_cast<std::uint8_t>(foreground_),
+                   static_cast<std::uint8_t>(background_)};
+  for (auto& row : cells_) {
+    row.fill(blank);
+  }
+  MoveTo(1, 1);
+}
+
+void ScreenModel::PutGlyph(std::uint8_t byte) {
+  if (wrapPending_) {
+    NewLine();
+  }
+  cells_[static_cast<std::size_t>(cursorRow_ - 1)][static_cast<std::size_t>(cursorColumn_ - 1)] =
+      Cell{byte, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
+  if (cursorColumn_ < kColumns) {
+    ++cursorColumn_;
+  } else {
+    wrapPending_ = true;
+  }
+}
+
+void ScreenModel::NewLine() {
+  wrapPending_ = false;
+  cursorColumn_ = 1;
+  if (cursorRow_ < kRows) {
+    ++cursorRow_;
+  } else {
+    ScrollUp();
+  }
+}
+
+bool ScreenModel::ActOnControl(std::uint8_t byte) {
+  switch (byte) {
+    case kBell:
+      ++bellCount_;
+      return true;
+    case kTab: {
+      // The next stop strictly right of the cursor: columns 9, 17, ..., 73; past the last stop
+      // the tab ends the line.
+      const int stop = ((cursorColumn_ - 1) / kTabWidth + 1) * kTabWidth + 1;
+      if (stop > kColumns) {
+        NewLine();
+      } else {
+        MoveTo(cursorRow_, stop);
+      }
+      return true;
+    }
+    case kLineFeed:
+    case kCarriageReturn:
+      NewLine();
+      return true;
+    case kHome:
+      MoveTo(1, 1);
+      return true;
+    case kClear:
+      Clear();
+      return true;
+    case kCursorRight:
+      // Right from column 80 goes on to the next row; the bottom-right cell is the last stop.
+      if (cursorColumn_ < kColumns) {
+        MoveTo(cursorRow_, cursorColumn_ + 1);
+      } else if (cursorRow_ < kRows) {
+        MoveTo(cursorRow_ + 1, 1);
+      } else {
+        MoveTo(cursorRow_, cursorColumn_);
+      }
+      return true;
+    case kCursorLeft:
+      if (cursorColumn_ > 1) {
+        MoveTo(cursorRow_, cursorColumn_ - 1);
+      } else if (cursorRow_ > 1) {
+        MoveTo(cursorRow_ - 1, kColumns);
+      } else {
+        MoveTo(1, 1);
+      }
+      return true;
+    case kCursorUp:
+      MoveTo(cursorRow_ - 1, cursorColumn_);
+      return true;
+    case kCursorDown:
+      MoveTo(cursorRow_ + 1, cursorColumn_);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ScreenModel::ScrollUp() {
+  std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
+  // The row that comes in at the bottom is blank in the current colours, as a clear would be.
+  cells_.back().fill(
+      Cell{kBlank, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
+}
+
+}  // namespace console

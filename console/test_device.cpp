@@ -1,0 +1,207 @@
+// The device behind the console in tests: keys come from a script, sounds and beeps are
+// recorded with their durations in seconds instead of played, and the date is fixed. Keys are
+// in PollKey's form: one code page 437 byte, or "\0" and a scan code.
+#include "console/test_device.h"
+
+#include <array>
+#include <cctype>
+#include <stdexcept>
+#include <utility>
+
+#include "console/cp437.h"
+
+namespace console {
+
+TestDevice::TestDevice(std::vector<std::string> keys, std::string today)
+    : keys_(keys.begin(), keys.end()), today_(std::move(today)) {}
+
+void TestDevice::AddKeys(const std::vector<std::string>& keys) {
+  keys_.insert(keys_.end(), keys.begin(), keys.end());
+}
+
+std::vector<std::string> TestDevice::SoundNames() const {
+  std::vector<std::string> names;
+  names.reserve(sounds_.size());
+  for (const SoundEvent& sound : sounds_) {
+    names.push_back(sound.notes.empty() ? "beep" : sound.notes);
+  }
+  return names;
+}
+
+int TestDevice::BeepCount() const {
+  int count = 0;
+  for (const SoundEvent& sound : sounds_) {
+    count += sound.notes.empty() ? 1 : 0;
+  }
+  return count;
+}
+
+std::string TestDevice::PollKey() {
+  if (keys_.empty()) {
+    return "";
+  }
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  return key;
+}
+
+void TestDevice::WaitForKey() {
+  if (keys_.empty()) {
+    throw KeyScriptExhausted();
+  }
+}
+
+void TestDevice::PlayNotes(const std::string& sequence, const std::vector<Note>& notes) {
+  sounds_.push_back(SoundEvent{sequence, TotalSeconds(notes)});
+}
+
+void TestDevice::Beep() {
+  sounds_.push_back(SoundEvent{"", 0.0});
+}
+
+namespace {
+
+std::string Extended(int scanCode) {
+  return std::string(1, '\0') + static_cast<char>(scanCode);
+}
+
+struct NamedKey {
+  std::string_view name;
+  std::string key;
+};
+
+// Scan codes of the letter keys A-Z, as Alt+letter reports them.
+constexpr std::array<int, 26> kLetterScanCodes = {30, 48, 46, 32, 18, 33, 34, 35, 23,
+                                                  36, 37, 38, 50, 49, 24, 25, 16, 19,
+                                                  31, 20, 22, 47, 17, 45, 21, 44};
+
+constexpr int kFirstFunctionScanCode = 59;       // F1..F10 are 59..68
+constexpr int kFirstShiftFunctionScanCode = 84;  // Shift+F1..F10 are 84..93
+constexpr int kF11ScanCode = 133;
+constexpr int kF12ScanCode = 134;
+
+const std::vector<NamedKey>& NamedKeys() {
+  static const std::vector<NamedKey> keys = [] {
+    std::vector<NamedKey> table = {
+        {"enter", "\r"},
+        {"esc", "\x1b"},
+        {"tab", "\t"},
+        {"s-tab", Extended(15)},
+        {"bs", "\b"},
+        {"left", Extended(75)},
+        {"right", Extended(77)},
+        {"up", Extended(72)},
+        {"down", Extended(80)},
+        {"home", Extended(71)},
+        {"end", Extended(79)},
+        {"pgup", Extended(73)},
+        {"pgdn", Extended(81)},
+        {"ins", Extended(82)},
+        {"del", Extended(83)},
+        {"f11", Extended(kF11ScanCode)},
+        {"f12", Extended(kF12ScanCode)},
+        {"<", "<"},
+    };
+    return table;
+  }();
+  return keys;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& character : lower) {
+    character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+  }
+  return lower;
+}
+
+// The number after prefix in name ("f" + "10"), or -1 when name is not prefix + 1-3 digits.
+int NumberAfter(std::string_view name, std::string_view prefix) {
+  if (name.size() <= prefix.size() || name.size() > prefix.size() + 3 ||
+      name.substr(0, prefix.size()) != prefix) {
+    return -1;
+  }
+  int value = 0;
+  for (const char digit : name.substr(prefix.size())) {
+    if (std::isdigit(static_cast<unsigned char>(digit)) == 0) {
+      return -1;
+    }
+    value = value * 10 + (digit - '0');
+  }
+  return value;
+}
+
+std::string KeyNamed(std::string_view original) {
+  const std::string name = Lower(original);
+  for (const NamedKey& entry : NamedKeys()) {
+    if (entry.name == name) {
+      return entry.key;
+    }
+  }
+  if (const int code = NumberAfter(name, "#"); code >= 0 && code <= 255) {
+    return std::string(1, static_cast<char>(code));
+  }
+  if (const int scan = NumberAfter(name, "x"); scan >= 0 && scan <= 255) {
+    return Extended(scan);
+  }
+  if (const int f = NumberAfter(name, "f"); f >= 1 && f <= 10) {
+    return Extended(kFirstFunctionScanCode + f - 1);
+  }
+  if (const int f = NumberAfter(name, "s-f"); f >= 1 && f <= 10) {
+    return Extended(kFirstShiftFunctionScanCode + f - 1);
+  }
+  if (name.size() == 5 && name.substr(0, 4) == "alt-" && name[4] >= 'a' && name[4] <= 'z') {
+    return Extended(kLetterScanCodes[static_cast<std::size_t>(name[4] - 'a')]);
+  }
+  throw std::invalid_argument("ParseKeys: unknown key name <" + std::string(original) + ">");
+}
+
+// Decodes the UTF-8 character at position into its code page 437 byte, advancing past it.
+std::string PlainCharacter(std::string_view script, std::size_t& position) {
+  const auto lead = static_cast<unsigned char>(script[position]);
+  if (lead < 0x80) {
+    ++position;
+    return std::string(1, static_cast<char>(lead));
+  }
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || position + length > script.size()) {
+    throw std::invalid_argument("ParseKeys: the script is not valid UTF-8");
+  }
+  char32_t character = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(script[position + i]);
+    if ((next & 0xC0) != 0x80) {
+      throw std::invalid_argument("ParseKeys: the script is not valid UTF-8");
+    }
+    character = (character << 6) | (next & 0x3F);
+  }
+  position += length;
+  const int byte = UnicodeToCp437(character);
+  if (byte < 0) {
+    throw std::invalid_argument("ParseKeys: a character with no code page 437 byte");
+  }
+  return std::string(1, static_cast<char>(byte));
+}
+
+}  // namespace
+
+std::vector<std::string> ParseKeys(std::string_view script) {
+  std::vector<std::string> keys;
+  std::size_t position = 0;
+  while (position < script.size()) {
+    if (script[position] != '<') {
+      keys.push_back(PlainCharacter(script, position));
+      continue;
+    }
+    // "<<>" names "<" itself, so the name is the text up to the first ">" after the second byte.
+    const std::size_t close = script.find('>', position + 2);
+    if (close == std::string_view::npos) {
+      throw std::invalid_argument("ParseKeys: a key name with no closing \">\"");
+    }
+    keys.push_back(KeyNamed(script.substr(position + 1, close - position - 1)));
+    position = close + 1;
+  }
+  return keys;
+}
+
+}  // namespace console

@@ -12,6 +12,7 @@ packages=(
   libvterm-dev            # terminal emulator behind the pseudo-terminal tests
   libasound2-dev          # the low tone on the local sound device
   clang libclang-rt-14-dev  # libFuzzer for the key-stream fuzzers
+  dpkg-dev                # dpkg-shlibdeps: the Debian package's run-time dependencies
 )
 
 missing=()

@@ -1,9 +1,175 @@
-// The low tone on the local sound device. This build has no sound output yet, so the tone is
-// silent; the console still waits the notes' whole duration.
+// The low tone on the local sound device: ALSA's "default" playback device (on desktops it
+// reaches the sound server), opened once on the first audible note and kept until the process
+// ends. Samples are signed 16-bit mono at kSampleRate a second; writes never wait, so the
+// caller's own deadline sets the pacing whether or not a device is there.
 #include "console/speaker.h"
+
+#include <alsa/asoundlib.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "console/notes.h"
 
 namespace console {
 
-void StartTone(const std::vector<Note>& /*notes*/) {}
+namespace {
+
+constexpr char kDeviceName[] = "default";
+constexpr unsigned kSampleRate = 48000;  // the rate most hardware and sound servers run at
+// The device's buffer holds several tones, so a tone written while the last one still plays
+// fits without waiting; what does not fit is dropped rather than waited for.
+constexpr unsigned kBufferMicroseconds = 500000;
+// Start playing as soon as anything is written: the default start point is a full buffer,
+// which a short tone never reaches.
+constexpr snd_pcm_uframes_t kStartThresholdFrames = 1;
+
+// Where the tone would sound on another machine than the user's: a session over SSH.
+bool IsRemoteSession() {
+  for (const char* name : {"SSH_CONNECTION", "SSH_CLIENT", "SSH_TTY"}) {
+    if (std::getenv(name) != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// ALSA reports its errors by printing them, which would write over the screen; a missing
+// device is an ordinary case here, answered by silence.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/,
+                     const char* /*format*/, ...) {}
+
+// Points standard error at /dev/null for its lifetime. The client libraries of sound servers
+// below ALSA log warnings there on their own, past ALSA's error handler.
+class StderrSilenced {
+ public:
+  StderrSilenced() {
+    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    if (saved_ < 0) {
+      return;  // standard error is closed: nothing to protect
+    }
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null < 0 || dup2(null, STDERR_FILENO) < 0) {
+      close(saved_);
+      saved_ = -1;
+    }
+    if (null >= 0) {
+      close(null);
+    }
+  }
+  ~StderrSilenced() {
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  StderrSilenced(const StderrSilenced&) = delete;
+  StderrSilenced& operator=(const StderrSilenced&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+bool Configure(snd_pcm_t* pcm) {
+  if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate, 1,
+                         kBufferMicroseconds) < 0) {
+    return false;
+  }
+  snd_pcm_sw_params_t* software = nullptr;
+  if (snd_pcm_sw_params_malloc(&software) < 0) {
+    return false;
+  }
+  const bool configured =
+      snd_pcm_sw_params_current(pcm, software) >= 0 &&
+      snd_pcm_sw_params_set_start_threshold(pcm, software, kStartThresholdFrames) >= 0 &&
+      snd_pcm_sw_params(pcm, software) >= 0;
+  snd_pcm_sw_params_free(software);
+  return configured;
+}
+
+// The open device, or nullptr where the session is remote or no device can be opened.
+// Non-blocking: a busy device fails at once instead of waiting, and so does a full buffer.
+snd_pcm_t* OpenDevice() {
+  if (IsRemoteSession()) {
+    return nullptr;
+  }
+  snd_lib_error_set_handler(IgnoreAlsaError);
+  snd_pcm_t* pcm = nullptr;
+  if (snd_pcm_open(&pcm, kDeviceName, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
+    return nullptr;
+  }
+  if (!Configure(pcm)) {
+    snd_pcm_close(pcm);
+    return nullptr;
+  }
+  return pcm;
+}
+
+// The device for the whole run, closed at exit (which also completes what a file-writing
+// device has written).
+struct SoundOutput {
+  snd_pcm_t* pcm = nullptr;
+  SoundOutput() : pcm(OpenDevice()) {}
+  ~SoundOutput() {
+    if (pcm != nullptr) {
+      const StderrSilenced quiet;
+      snd_pcm_close(pcm);
+    }
+  }
+  SoundOutput(const SoundOutput&) = delete;
+  SoundOutput& operator=(const SoundOutput&) = delete;
+};
+
+bool AnyAudible(const std::vector<Note>& notes) {
+  for (const Note& note : notes) {
+    if (note.frequency > 0.0 && note.soundSeconds > 0.0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Brings a stream that ran dry after the last tone (or was suspended) back to playable.
+void MakeReady(snd_pcm_t* pcm) {
+  switch (snd_pcm_state(pcm)) {
+    case SND_PCM_STATE_XRUN:
+    case SND_PCM_STATE_SUSPENDED:
+    case SND_PCM_STATE_SETUP:
+      snd_pcm_prepare(pcm);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void StartTone(const std::vector<Note>& notes) {
+  // Pauses are kept by the caller's deadline alone; they never open the device.
+  if (!AnyAudible(notes)) {
+    return;
+  }
+  const StderrSilenced quiet;
+  static const SoundOutput output;
+  if (output.pcm == nullptr) {
+    return;
+  }
+  const std::vector<std::int16_t> samples = SynthesizeNotes(notes, kSampleRate);
+  const auto frames = static_cast<snd_pcm_uframes_t>(samples.size());
+  MakeReady(output.pcm);
+  snd_pcm_sframes_t written = snd_pcm_writei(output.pcm, samples.data(), frames);
+  if (written == -EPIPE || written == -ESTRPIPE) {
+    if (snd_pcm_recover(output.pcm, static_cast<int>(written), 1) >= 0) {
+      written = snd_pcm_writei(output.pcm, samples.data(), frames);
+    }
+  }
+  // A short count or -EAGAIN means the device is not keeping up: the rest of the tone is
+  // dropped, since waiting for it would hold up the keyboard.
+  static_cast<void>(written);
+}
 
 }  // namespace console

@@ -1,0 +1,73 @@
+// Turns notes into the samples the sound device plays: a square wave like a PC speaker's,
+// signed 16-bit mono at a given rate in samples a second, with rests and the silence after
+// each note as zeros. A pure function: it touches no device.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "console/notes.h"
+
+namespace console {
+
+namespace {
+
+// A quarter of full scale: a square wave at full scale is harsh and much louder than the
+// rest of the desktop's sounds.
+constexpr std::int16_t kToneAmplitude = 8192;
+
+// The sample index at which a time (seconds from the first note) falls. Every boundary is
+// rounded from the running time, so the lengths of many notes do not drift apart.
+std::size_t SampleAt(double seconds, int sampleRate) {
+  const double index = std::round(seconds * sampleRate);
+  return index > 0.0 ? static_cast<std::size_t>(index) : 0;
+}
+
+bool Audible(const Note& note) {
+  return std::isfinite(note.frequency) && note.frequency > 0.0 && note.soundSeconds > 0.0;
+}
+
+// Writes one tone into [first, end): half-periods alternate +amplitude and -amplitude, the
+// first one positive, so each note starts at the same phase.
+void WriteSquareWave(double frequency, int sampleRate, std::size_t first, std::size_t end,
+                     std::vector<std::int16_t>& samples) {
+  const double halfPeriodsPerSample = 2.0 * frequency / sampleRate;
+  for (std::size_t i = first; i < end; ++i) {
+    const double halfPeriod = std::floor(static_cast<double>(i - first) * halfPeriodsPerSample);
+    const bool positive = std::fmod(halfPeriod, 2.0) == 0.0;
+    samples[i] = positive ? kToneAmplitude : static_cast<std::int16_t>(-kToneAmplitude);
+  }
+}
+
+}  // namespace
+
+std::vector<std::int16_t> SynthesizeNotes(const std::vector<Note>& notes, int sampleRate) {
+  if (sampleRate <= 0) {
+    return {};
+  }
+  // Negative or non-finite durations count as none, so bad notes cannot make the buffer huge.
+  const auto duration = [](double seconds) {
+    return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
+  };
+
+  double total = 0.0;
+  for (const Note& note : notes) {
+    total += duration(note.soundSeconds) + duration(note.silenceSeconds);
+  }
+  std::vector<std::int16_t> samples(SampleAt(total, sampleRate), 0);
+
+  double start = 0.0;  // seconds from the first note to the start of this one
+  for (const Note& note : notes) {
+    const double soundEnd = start + duration(note.soundSeconds);
+    if (Audible(note)) {
+      // The end is clamped in case rounding of the running sum lands one past the total.
+      const std::size_t end = std::min(SampleAt(soundEnd, sampleRate), samples.size());
+      WriteSquareWave(note.frequency, sampleRate, SampleAt(start, sampleRate), end, samples);
+    }
+    start = soundEnd + duration(note.silenceSeconds);
+  }
+  return samples;
+}
+
+}  // namespace console

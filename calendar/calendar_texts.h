@@ -1,0 +1,64 @@
+// Texts that the main program and the date form share: the twelve month names, and the way a
+// number is written as text and read back from a field. Months count from 1 (January); the
+// names are 9 characters each, filled with blanks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace calendar {
+
+// The twelve month names in capitals, each filled to 9 characters: month m is characters
+// 9m-8 to 9m (from 1). The form matches the first three, the title line shows all nine.
+inline constexpr std::string_view MonthNames =
+    "GENNAIO  FEBBRAIO MARZO    APRILE   MAGGIO   GIUGNO   LUGLIO   AGOSTO   SETTEMBREOTTOBRE  "
+    "NOVEMBRE DICEMBRE ";
+inline constexpr std::size_t kMonthNameWidth = 9;
+
+// The 9-character name of month 1-12; nine blanks for any other month.
+inline std::string MonthName(std::int16_t month) {
+  if (month < 1 || month > 12) {
+    return std::string(kMonthNameWidth, ' ');
+  }
+  return std::string(
+      MonthNames.substr(static_cast<std::size_t>(month - 1) * kMonthNameWidth, kMonthNameWidth));
+}
+
+// A number as the program writes it: a blank for zero or more, "-" for a negative number,
+// then the digits without leading zeros (7 -> " 7", -44 -> "-44").
+inline std::string NumberText(std::int32_t number) {
+  const std::string digits = std::to_string(number < 0 ? -static_cast<std::int64_t>(number)
+                                                       : static_cast<std::int64_t>(number));
+  return (number < 0 ? "-" : " ") + digits;
+}
+
+// The value of a text read as a numeric field reads: blanks are skipped wherever they stand,
+// an optional sign and the digits after it are read up to the first other character, and a
+// text without digits reads as 0. The value saturates at the 16-bit limits.
+inline std::int16_t ReadNumber(std::string_view text) {
+  constexpr std::int32_t kLimit = 32767;
+  std::int32_t value = 0;
+  bool negative = false;
+  bool started = false;  // a sign or a digit has been read
+  for (const char character : text) {
+    if (character == ' ') {
+      continue;
+    }
+    if (!started && (character == '+' || character == '-')) {
+      negative = character == '-';
+      started = true;
+    } else if (character >= '0' && character <= '9') {
+      value = value * 10 + (character - '0');
+      if (value > kLimit) {
+        value = kLimit;
+      }
+      started = true;
+    } else {
+      break;
+    }
+  }
+  return static_cast<std::int16_t>(negative ? -value : value);
+}
+
+}  // namespace calendar

@@ -1,0 +1,164 @@
+// The date form on one screen row: labels, the month, year and era fields asked in turn through
+// the field editor, each entry checked and refused with the system beep. Columns count from 1;
+// the year is historical (no year 0, with an era letter) while the form is open and
+// astronomical (1 BC = 0) once it returns.
+#include "calendar/date_form.h"
+
+#include <string>
+
+#include "calendar/calendar_texts.h"
+#include "console/console.h"
+
+namespace calendar {
+namespace {
+
+constexpr std::int16_t kMonthLabelColumn = 17;
+constexpr std::int16_t kMonthFieldColumn = 23;
+constexpr std::int16_t kMonthFieldLength = 3;
+constexpr std::int16_t kYearLabelColumn = 28;
+constexpr std::int16_t kYearTextColumn = 33;  // the sign place before the year's digits
+constexpr std::int16_t kYearTextWidth = 5;
+constexpr std::int16_t kYearFieldColumn = 34;
+constexpr std::int16_t kYearFieldLength = 4;
+constexpr std::int16_t kEraLabelColumn = 40;
+constexpr std::int16_t kEraFieldColumn = 47;
+constexpr std::int16_t kEraFieldLength = 1;
+constexpr std::int16_t kEraHintColumn = 49;
+
+constexpr field_editor::FieldKind kUpperCaseText = 2;
+constexpr field_editor::FieldKind kInteger = 0;
+
+constexpr std::int16_t kLabelColour = 7;
+constexpr std::int16_t kValueColour = 12;
+
+constexpr field_editor::ExitKey kEscape = 27;
+
+constexpr char kBeforeChrist = 'A';
+constexpr char kAfterChrist = 'D';
+
+// The accepted range in astronomical years: 4713 BC to AD 3000.
+constexpr std::int16_t kFirstYear = -4712;
+constexpr std::int16_t kLastYear = 3000;
+
+// The year of today's date "mm-dd-yyyy" is its last four characters.
+constexpr std::size_t kDateYearDigits = 4;
+
+enum class Step { kMonth, kYear, kEra };
+
+void WriteAt(std::int16_t row, std::int16_t column, const std::string& text) {
+  console::MoveCursor(row, column);
+  console::PrintText(text);
+}
+
+// The first three letters of month's name, the text the month field starts from.
+std::string MonthAbbreviation(std::int16_t month) {
+  return MonthName(month).substr(0, static_cast<std::size_t>(kMonthFieldLength));
+}
+
+// The month whose abbreviation equals text exactly (same length, capitals and small letters
+// distinct), or 0 when none does.
+std::int16_t MatchMonth(const std::string& text) {
+  for (std::int16_t month = 1; month <= 12; ++month) {
+    if (text == MonthAbbreviation(month)) {
+      return month;
+    }
+  }
+  return 0;
+}
+
+std::int16_t CurrentYear() {
+  const std::string today = console::SystemDate();
+  const std::size_t start = today.size() > kDateYearDigits ? today.size() - kDateYearDigits : 0;
+  return ReadNumber(std::string_view(today).substr(start));
+}
+
+void DrawOpening(std::int16_t row, std::int16_t year, const std::string& era) {
+  WriteAt(row, kMonthLabelColumn, "Mese: ");
+  WriteAt(row, kYearLabelColumn, "Anno: ");
+  WriteAt(row, kYearTextColumn, std::string(static_cast<std::size_t>(kYearTextWidth), ' '));
+  console::SetColours(kValueColour);
+  WriteAt(row, kYearTextColumn, NumberText(year));
+  WriteAt(row, kEraFieldColumn, era);
+  console::SetColours(kLabelColour);
+  WriteAt(row, kEraLabelColumn, "Epoca: ");
+  WriteAt(row, kEraHintColumn, "(D=d.C. A=a.C.)");
+}
+
+}  // namespace
+
+void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::string& era,
+              field_editor::ExitKey& exitKey) {
+  DrawOpening(row, year, era);
+  std::string monthText = MonthAbbreviation(month);
+  std::string yearText;
+
+  Step step = Step::kMonth;
+  for (;;) {
+    switch (step) {
+      case Step::kMonth: {
+        exitKey = 0;
+        field_editor::EditField(row, kMonthFieldColumn, kMonthFieldLength, kUpperCaseText,
+                                monthText, exitKey);
+        if (exitKey == kEscape) {
+          return;
+        }
+        const std::int16_t chosen = MatchMonth(monthText);
+        if (chosen == 0) {
+          console::Beep();
+          break;
+        }
+        month = chosen;
+        step = Step::kYear;
+        break;
+      }
+      case Step::kYear: {
+        exitKey = 0;
+        yearText = NumberText(year);
+        field_editor::EditField(row, kYearFieldColumn, kYearFieldLength, kInteger, yearText,
+                                exitKey);
+        if (exitKey == kEscape) {
+          step = Step::kMonth;
+          break;
+        }
+        year = ReadNumber(yearText);
+        if (year == 0) {
+          console::Beep();
+          break;
+        }
+        step = Step::kEra;
+        break;
+      }
+      case Step::kEra: {
+        exitKey = 0;
+        field_editor::EditField(row, kEraFieldColumn, kEraFieldLength, kUpperCaseText, era,
+                                exitKey);
+        if (exitKey == kEscape) {
+          step = Step::kYear;
+          break;
+        }
+        const bool beforeChrist = era == std::string(1, kBeforeChrist);
+        if (!beforeChrist && era != std::string(1, kAfterChrist)) {
+          console::Beep();
+          break;
+        }
+        // A year typed before Christ becomes astronomical: 1 BC is 0, 44 BC is -43. The
+        // field holds -999 to 9999, so 1 - year stays well inside 16 bits.
+        const std::int16_t astronomical = era == "A" ? static_cast<std::int16_t>(1 - year) : year;
+        if (astronomical < kFirstYear || astronomical > kLastYear) {
+          console::Beep();
+          year = CurrentYear();
+          era.assign(1, kAfterChrist);
+          console::SetColours(kValueColour);
+          WriteAt(row, kEraFieldColumn, era);
+          console::SetColours(kLabelColour);
+          step = Step::kYear;
+          break;
+        }
+        year = astronomical;
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace calendar

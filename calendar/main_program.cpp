@@ -1,0 +1,138 @@
+// The main program: the fixed screen, then the date form and the chosen month in turn until Esc.
+// It owns the program's state for the whole run; rows and columns count from 1, and the year is
+// astronomical (1 BC = 0) between an accepted form and the next opening of the form.
+#include "calendar/main_program.h"
+
+#include <cstdint>
+#include <string>
+
+#include "calendar/calendar_texts.h"
+#include "calendar/date_form.h"
+#include "calendar/month_grid.h"
+#include "calendar_math/calendar_math.h"
+#include "console/console.h"
+
+namespace calendar {
+namespace {
+
+// The program's state, handed by reference to the form; set afresh at every start-up.
+std::int16_t month = 0;             // 1 = January ... 12 = December
+std::int16_t year = 0;              // historical while the form is open, astronomical after it
+std::string era = "D";              // "D" after Christ, "A" before Christ
+field_editor::ExitKey exitKey = 0;  // 27 when the form ended with Esc
+std::int16_t dayCount = 0;
+std::int16_t weekdayOfFirst = 0;  // 0 = Sunday ... 6 = Saturday
+calendar_math::JulianDay dayBeforeFirst = 0.0;
+
+// Characters 1-5 follow a year before Christ, 6-10 a year after Christ.
+constexpr std::string_view EraSuffixes = " a.C. d.C.";
+constexpr std::size_t kSuffixWidth = 5;
+
+constexpr std::int16_t kScreenForeground = 7;
+constexpr std::int16_t kScreenBackground = 9;  // shown as blue
+constexpr std::int16_t kExitForeground = 7;
+constexpr std::int16_t kExitBackground = 0;
+
+constexpr std::int16_t kFormRow = 5;
+constexpr std::int16_t kTitleRow = 10;
+constexpr std::int16_t kMonthNameColumn = 30;
+constexpr std::int16_t kYearColumn = 42;
+constexpr std::size_t kTitlePlaceWidth = 10;
+constexpr std::int16_t kGridRow = 11;
+constexpr std::int16_t kGridColumn = 22;
+
+constexpr field_editor::ExitKey kEscape = 27;
+
+struct FixedLine {
+  std::int16_t row;
+  std::int16_t column;
+  const char* text;
+};
+
+// Written once at start, in this order.
+constexpr FixedLine kFixedLines[] = {
+    {2, 13, "Calendario perpetuo valido dal 4713 a.C.  al 3000 d.C."},
+    {3, 14, "Giuliano fino al 4 ottobre 1582 e gregoriano dal 15."},
+    {6, 15, "(Inserisci le prime tre lettere del nome del mese)"},
+    {7, 12, "(L'anno storico 0 non esiste: inserisci Anno: 1 Epoca: A)"},
+    {22, 28, "(Premi <Esc> per uscire)"},
+};
+
+// The date text "mm-dd-yyyy": the month is its first two characters, the year its last four.
+constexpr std::size_t kDateMonthDigits = 2;
+constexpr std::size_t kDateYearDigits = 4;
+
+void WriteAt(std::int16_t row, std::int16_t column, const std::string& text) {
+  console::MoveCursor(row, column);
+  console::PrintText(text);
+}
+
+void StartUp() {
+  month = 0;
+  year = 0;
+  era = "D";
+  exitKey = 0;
+  dayCount = 0;
+  weekdayOfFirst = 0;
+  dayBeforeFirst = 0.0;
+
+  console::SetColours(kScreenForeground, kScreenBackground);
+  console::ClearScreen();
+  for (const FixedLine& line : kFixedLines) {
+    WriteAt(line.row, line.column, line.text);
+  }
+  ResetGrid(kGridRow, kGridColumn);
+
+  const std::string today = console::SystemDate();
+  const std::string_view date = today;
+  month = ReadNumber(date.substr(0, kDateMonthDigits));
+  year = ReadNumber(date.substr(date.size() > kDateYearDigits ? date.size() - kDateYearDigits : 0));
+  era = "D";
+}
+
+// The year as the title shows it: a blank, the number without leading zeros, the era suffix.
+// Astronomical 0 is " 1 a.C.", -4712 " 4713 a.C.", the longest at 10 characters.
+std::string TitleYearText(std::int16_t astronomicalYear) {
+  if (astronomicalYear >= 1) {
+    return " " + std::to_string(astronomicalYear) + std::string(EraSuffixes.substr(kSuffixWidth));
+  }
+  return " " + std::to_string(1 - astronomicalYear) +
+         std::string(EraSuffixes.substr(0, kSuffixWidth));
+}
+
+void DrawTitleLine() {
+  const std::string blanks(kTitlePlaceWidth, ' ');
+  WriteAt(kTitleRow, kMonthNameColumn, blanks);
+  WriteAt(kTitleRow, kMonthNameColumn, MonthName(month));
+  WriteAt(kTitleRow, kYearColumn, blanks);
+  WriteAt(kTitleRow, kYearColumn, TitleYearText(year));
+}
+
+}  // namespace
+
+int Main() {
+  StartUp();
+  for (;;) {
+    // The form takes the year as the user writes it; the previous pass left it astronomical.
+    if (era == "A") {
+      year = static_cast<std::int16_t>(1 - year);
+    }
+    DateForm(kFormRow, month, year, era, exitKey);
+    if (exitKey == kEscape) {
+      break;
+    }
+    // The field editor leaves its own colours set; the month is drawn in the screen colours.
+    console::SetColours(kScreenForeground, kScreenBackground);
+    dayCount = calendar_math::DaysInMonth(month, year);
+    weekdayOfFirst = calendar_math::FirstWeekday(month, year);
+    dayBeforeFirst = calendar_math::DateToJulianDay(1, month, year) + (-1.0);
+    FillGrid(weekdayOfFirst, dayCount, dayBeforeFirst);
+    DrawTitleLine();
+    DrawGrid(kGridRow, kGridColumn);
+  }
+  console::SetColours(kExitForeground, kExitBackground);
+  console::ClearScreen();
+  return 0;
+}
+
+}  // namespace calendar

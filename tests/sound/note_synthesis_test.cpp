@@ -34,6 +34,10 @@ struct SynthesisCase {
 TEST(NoteSynthesis, TonesAndSilencesHaveTheNotesFrequenciesAndLengths) {
   const std::vector<SynthesisCase> cases = {
       {"error tone", {kErrorTone}, 48000, {{true, 0.109375, 65.406}, {false, 0.015625, 0}}},
+      {"error tone as the editor plays it",
+       console::ParseNotes("o0l16c"),
+       48000,
+       {{true, 0.109375, 65.406}, {false, 0.015625, 0}}},
       {"error tone at 44.1 kHz",
        {kErrorTone},
        44100,

@@ -40,7 +40,8 @@ void WriteActing(std::string_view text) {
   }
 }
 
-// The shortest decimal text that reads back as magnitude (>= 0, finite), in fixed notation.
+// The shortest decimal text that reads back as magnitude, in fixed notation ("inf", "nan"
+// for those).
 std::string ShortestFixed(double magnitude) {
   char buffer[400];  // a double in fixed notation needs at most 309 integer or 330 fraction digits
   const auto result =

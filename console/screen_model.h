@@ -45,7 +45,8 @@ class ScreenModel {
   // All cells blank in the current colours, cursor to (1, 1).
   void Clear();
   // Stores byte as a glyph at the cursor in the current colours and advances; past column 80
-  // it continues on the next row, and past row 25 the screen scrolls up one row.
+  // it continues on the next row, and past row 25 the screen scrolls up one row. After column
+  // 80 the cursor stays there until the next glyph, so a NewLine then moves down only once.
   void PutGlyph(std::uint8_t byte);
   // Column 1 of the next row, scrolling up one row from row 25.
   void NewLine();

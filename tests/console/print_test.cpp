@@ -1,5 +1,7 @@
 // PrintFormatted's masks: "#" number masks (rounding halves away from zero, the sign before
 // the first digit, the "0" before the point, "%" when too wide) and the "&" and "\ \" text masks.
+#include <limits>
+
 #include "console_fixture.h"
 
 namespace {
@@ -43,6 +45,8 @@ TEST_F(ConsoleTest, NumberMasksRightAlignRoundAndMarkOverflow) {
       {".##", -0.5, "%-0.50"},
       {"###.#", 123.45, "123.5"},
       {"#####", 1e12, "%1000000000000"},
+      {"####", -std::numeric_limits<double>::infinity(), "%-inf"},
+      {"#.###############", 0.1, "0.100000000000000"},
   };
   int row = 1;
   for (const NumberCase& c : cases) {

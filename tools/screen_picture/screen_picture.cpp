@@ -85,33 +85,28 @@ void WriteBackground(std::ostream& svg, const ScreenModel& model, int row) {
   }
 }
 
-// One text element per run of shown glyphs in the same foreground (blanks between them do not
-// end a run); every glyph is placed on its own cell, whatever the font's advance.
+// One group per run of shown glyphs in the same foreground (blanks between them do not end a
+// run), holding one text element per glyph: each glyph stands on its own cell whatever the
+// font's advance, and every renderer places a lone glyph the same way.
 void WriteText(std::ostream& svg, const ScreenModel& model, int row) {
-  std::string positions;
-  std::string glyphs;
   int foreground = -1;
-  auto flush = [&] {
-    if (!glyphs.empty()) {
-      svg << "<text x=\"" << positions << "\" y=\"" << Top(row) + kBaseline << "\" fill=\""
-          << kPalette[foreground] << "\">" << EscapeXml(glyphs) << "</text>\n";
-    }
-    positions.clear();
-    glyphs.clear();
-  };
   for (int column = 1; column <= ScreenModel::kColumns; ++column) {
     const console::Cell& cell = model.At(row, column);
     if (IsBlank(cell.glyph)) {
       continue;
     }
     if (cell.foreground != foreground) {
-      flush();
+      svg << (foreground < 0 ? "" : "</g>\n") << "<g fill=\"" << kPalette[cell.foreground]
+          << "\">\n";
       foreground = cell.foreground;
     }
-    positions += (positions.empty() ? "" : " ") + std::to_string(Left(column));
-    glyphs += console::Cp437ToUtf8(std::string(1, static_cast<char>(cell.glyph)));
+    svg << "<text x=\"" << Left(column) << "\" y=\"" << Top(row) + kBaseline << "\">"
+        << EscapeXml(console::Cp437ToUtf8(std::string(1, static_cast<char>(cell.glyph))))
+        << "</text>\n";
   }
-  flush();
+  if (foreground >= 0) {
+    svg << "</g>\n";
+  }
 }
 
 // The model as an SVG document: background rectangles, then the glyphs, then the cursor as an

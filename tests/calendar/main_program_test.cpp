@@ -1,0 +1,199 @@
+// Whole sessions of the calendar on the test device, from start-up to Esc: the first screen,
+// the title line and grid of accepted months, the refusals with their beeps, the Esc chain and
+// the exit screen. Screens are checked as the user sees them, rows and columns from 1.
+#include <gtest/gtest.h>
+
+#include "console/cp437.h"
+#include "session.h"
+#include "support/screen_dump.h"
+
+namespace calendar_test {
+namespace {
+
+constexpr int kColumns = console::ScreenModel::kColumns;
+constexpr int kRows = console::ScreenModel::kRows;
+const std::string kBlankRow(kColumns, ' ');
+
+// Row 10 as it should read: the month's 9-character name at column 30, the year at column 42.
+std::string TitleRow(const std::string& name, const std::string& yearText) {
+  std::string row = kBlankRow;
+  row.replace(29, name.size(), name);
+  row.replace(41, yearText.size(), yearText);
+  return row;
+}
+
+// The grid's first week row (screen row 14, columns 22-57) as UTF-8.
+std::string FirstWeek(const console::ScreenModel& screen) {
+  return console::Cp437ToUtf8(screen.RowText(14).substr(21, 36));
+}
+
+// Every cell of the title line and the grid (rows 10-20, columns 22-57) in 7 on blue.
+void ExpectMonthInScreenColours(const console::ScreenModel& screen) {
+  for (int row = 10; row <= 20; ++row) {
+    for (int column = 22; column <= 57; ++column) {
+      const console::Cell& cell = screen.At(row, column);
+      if (cell.foreground != 7 || cell.background != 1) {
+        ADD_FAILURE() << "row " << row << ", column " << column << ": " << int{cell.foreground}
+                      << " on " << int{cell.background};
+        return;
+      }
+    }
+  }
+}
+
+TEST(CalendarSession, FirstScreen) {
+  const Session session = RunMain("|<Esc>");
+  ASSERT_EQ(session.snapshots.size(), 1u);
+  const console::ScreenModel& screen = session.snapshots[0].screen;
+  EXPECT_EQ(ActiveField(screen), "month");
+  EXPECT_EQ(FormText(screen), "Mese: DIC  Anno: 2026  Epoca: D (D=d.C. A=a.C.)");
+  EXPECT_EQ(screen.RowText(10), kBlankRow);
+  test_support::ExpectGoldenScreen(screen, "calendar_first_screen");
+}
+
+// The credit line stands at row 3 from column 14 and is exactly 52 characters long.
+TEST(CalendarSession, CreditLineIsFiftyTwoCharacters) {
+  const Session session = RunMain("|<Esc>");
+  ASSERT_EQ(session.snapshots.size(), 1u);
+  const std::string row = session.snapshots[0].screen.RowText(3);
+  const std::size_t first = row.find_first_not_of(' ');
+  const std::size_t last = row.find_last_not_of(' ');
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(first + 1, 14u);
+  EXPECT_EQ(last - first + 1, 52u);
+}
+
+struct AcceptedCase {
+  const char* label;
+  std::string entry;     // the keys of one accepted form, from the first screen
+  const char* name;      // row 10 from column 30
+  const char* yearText;  // row 10 from column 42
+  const char* firstWeek;
+  const char* reopenedForm;  // row 5 when the form asks again
+};
+
+TEST(CalendarSession, AcceptedEntryShowsTheMonthAndReopensTheForm) {
+  const AcceptedCase cases[] = {
+      {"Enter three times: the current month", "<Enter><Enter><Enter>", "DICEMBRE ", " 2026 d.C.",
+       "│    │    │  1 │  2 │  3 │  4 │  5 │", "Mese: DIC  Anno: 2026  Epoca: D (D=d.C. A=a.C.)"},
+      {"a month typed in small letters", "set<Enter><Enter><Enter>", "SETTEMBRE", " 2026 d.C.",
+       "│    │    │  1 │  2 │  3 │  4 │  5 │", "Mese: SET  Anno: 2026  Epoca: D (D=d.C. A=a.C.)"},
+      {"1 BC reopens as 1 A", "<Enter>" + Year("1") + "a<Enter>", "DICEMBRE ", " 1 a.C.",
+       "│    │    │    │  1 │  2 │  3 │  4 │", "Mese: DIC  Anno: 1     Epoca: A (D=d.C. A=a.C.)"},
+      {"44 BC", "<Enter>" + Year("44") + "A<Enter>", "DICEMBRE ", " 44 a.C.",
+       "│    │    │    │    │    │  1 │  2 │", "Mese: DIC  Anno: 44    Epoca: A (D=d.C. A=a.C.)"},
+      {"January 4713 BC, the first month", "gen<Enter>" + Year("4713") + "A<Enter>", "GENNAIO  ",
+       " 4713 a.C.", "│    │  1 │  2 │  3 │  4 │  5 │  6 │",
+       "Mese: GEN  Anno: 4713  Epoca: A (D=d.C. A=a.C.)"},
+      {"AD 3000, the last year", "<Enter>" + Year("3000") + "<Enter>", "DICEMBRE ", " 3000 d.C.",
+       "│    │  1 │  2 │  3 │  4 │  5 │  6 │", "Mese: DIC  Anno: 3000  Epoca: D (D=d.C. A=a.C.)"},
+      {"-5 with D is 6 BC, reopens as typed", "<Enter>" + Year("-5") + "<Enter>", "DICEMBRE ",
+       " 6 a.C.", "│    │    │    │  1 │  2 │  3 │  4 │",
+       "Mese: DIC  Anno:-5     Epoca: D (D=d.C. A=a.C.)"},
+      {"-5 with A is AD 6, reopens as typed", "<Enter>" + Year("-5") + "A<Enter>", "DICEMBRE ",
+       " 6 d.C.", "│    │    │    │  1 │  2 │  3 │  4 │",
+       "Mese: DIC  Anno:-5     Epoca: A (D=d.C. A=a.C.)"},
+      {"a one-digit year after a four-digit one leaves nothing behind",
+       "<Enter><Enter><Enter><Enter>" + Year("5") + "<Enter>", "DICEMBRE ", " 5 d.C.",
+       "│    │    │  1 │  2 │  3 │  4 │  5 │", "Mese: DIC  Anno: 5     Epoca: D (D=d.C. A=a.C.)"},
+  };
+  for (const AcceptedCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    const Session session = RunMain(c.entry + "|<Esc>");
+    ASSERT_EQ(session.snapshots.size(), 1u);
+    const console::ScreenModel& screen = session.snapshots[0].screen;
+    EXPECT_EQ(screen.RowText(10), TitleRow(c.name, c.yearText));
+    EXPECT_EQ(FirstWeek(screen), c.firstWeek);
+    EXPECT_EQ(ActiveField(screen), "month");
+    EXPECT_EQ(FormText(screen), c.reopenedForm);
+    ExpectMonthInScreenColours(screen);
+    EXPECT_EQ(session.beeps, 0);
+    EXPECT_EQ(session.status, 0);
+  }
+}
+
+// October 1582 with the ten days of the reform left out, while the form asks again.
+TEST(CalendarSession, October1582) {
+  const Session session = RunMain("ott<Enter>" + Year("1582") + "D<Enter>|<Esc>");
+  ASSERT_EQ(session.snapshots.size(), 1u);
+  test_support::ExpectGoldenScreen(session.snapshots[0].screen, "calendar_october_1582");
+}
+
+struct RefusalCase {
+  const char* label;
+  std::string entry;  // from the first screen up to the refusal
+  std::string back;   // the Esc keys that leave from the field asked again
+  const char* field;  // the field asked again
+  const char* form;   // row 5 (columns 17-63) when it is asked again
+  int eraColour;      // the foreground of the era cell then
+};
+
+TEST(CalendarSession, RefusedEntryBeepsAndAsksAgain) {
+  const RefusalCase cases[] = {
+      {"a month that is no abbreviation", "xyz<Enter>", "<Esc>", "month",
+       "Mese: XYZ  Anno: 2026  Epoca: D (D=d.C. A=a.C.)", 12},
+      {"a month shorter than three letters", "ge<Del><Enter>", "<Esc>", "month",
+       "Mese: GE   Anno: 2026  Epoca: D (D=d.C. A=a.C.)", 12},
+      {"year 0", "<Enter>" + Year("0"), "<Esc><Esc>", "year",
+       "Mese: DIC  Anno: 0\xB1\xB1\xB1  Epoca: D (D=d.C. A=a.C.)", 12},
+      {"an empty year reads as 0", "<Enter>" + Year(""), "<Esc><Esc>", "year",
+       "Mese: DIC  Anno: 0\xB1\xB1\xB1  Epoca: D (D=d.C. A=a.C.)", 12},
+      {"4714 BC offers the current year and D", "<Enter>" + Year("4714") + "A<Enter>", "<Esc><Esc>",
+       "year", "Mese: DIC  Anno: 2026  Epoca: D (D=d.C. A=a.C.)", 12},
+      {"3001 AD offers the current year and D", "<Enter>" + Year("3001") + "<Enter>", "<Esc><Esc>",
+       "year", "Mese: DIC  Anno: 2026  Epoca: D (D=d.C. A=a.C.)", 12},
+      {"an era other than A or D", "<Enter><Enter>x<Enter>", "<Esc><Esc><Esc>", "era",
+       "Mese: DIC  Anno: 2026  Epoca: X (D=d.C. A=a.C.)", 11},
+      {"a blank era", "<Enter><Enter><Del><Enter>", "<Esc><Esc><Esc>", "era",
+       "Mese: DIC  Anno: 2026  Epoca: \xB1 (D=d.C. A=a.C.)", 11},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    const Session session = RunMain(c.entry + "|" + c.back);
+    ASSERT_EQ(session.snapshots.size(), 1u);
+    const Snapshot& asked = session.snapshots[0];
+    EXPECT_EQ(asked.beeps, 1);
+    EXPECT_EQ(ActiveField(asked.screen), c.field);
+    EXPECT_EQ(FormText(asked.screen), c.form);
+    EXPECT_EQ(int{asked.screen.At(5, 47).foreground}, c.eraColour);
+    EXPECT_EQ(asked.screen.RowText(10), kBlankRow) << "nothing was accepted";
+    EXPECT_EQ(session.status, 0);
+    EXPECT_EQ(session.beeps, 1);
+  }
+}
+
+// Esc goes back from the era to the year, from the year to the month, and from the month ends
+// the program: the screen cleared to light grey on black, status 0, no beep.
+TEST(CalendarSession, EscStepsBackFieldByFieldThenExits) {
+  const Session session = RunMain("<Enter><Enter>|<Esc>|<Esc>|<Esc>");
+  ASSERT_EQ(session.snapshots.size(), 3u);
+  EXPECT_EQ(ActiveField(session.snapshots[0].screen), "era");
+  EXPECT_EQ(ActiveField(session.snapshots[1].screen), "year");
+  EXPECT_EQ(ActiveField(session.snapshots[2].screen), "month");
+  EXPECT_EQ(session.status, 0);
+  EXPECT_EQ(session.beeps, 0);
+  EXPECT_EQ(session.keysLeft, 0u);
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      ASSERT_EQ(session.finalScreen.At(row, column), (console::Cell{' ', 7, 0}))
+          << "row " << row << ", column " << column;
+    }
+  }
+}
+
+// A second run in the same process starts from the system date again, not from the last run's
+// month, year or era, and with an empty grid.
+TEST(CalendarSession, EachRunStartsAfresh) {
+  const Session first = RunMain("gen<Enter>" + Year("44") + "A<Enter><Esc>");
+  ASSERT_EQ(first.status, 0);
+  const Session second = RunMain("|<Esc>", "03-05-1999");
+  ASSERT_EQ(second.snapshots.size(), 1u);
+  const console::ScreenModel& screen = second.snapshots[0].screen;
+  EXPECT_EQ(FormText(screen), "Mese: MAR  Anno: 1999  Epoca: D (D=d.C. A=a.C.)");
+  EXPECT_EQ(screen.RowText(10), kBlankRow);
+  EXPECT_EQ(FirstWeek(screen), "│    │    │    │    │    │    │    │");
+  EXPECT_EQ(second.status, 0);
+}
+
+}  // namespace
+}  // namespace calendar_test

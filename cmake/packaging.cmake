@@ -9,11 +9,13 @@ set(CPACK_PACKAGE_NAME calendario)
 set(CPACK_PACKAGE_VENDOR "calendario maintainers")
 set(CPACK_PACKAGE_CONTACT "calendario maintainers <maintainers@calendario.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "perpetual calendar for the terminal, 4713 BC to AD 3000")
+# Debian shows the description as it is: lines kept under 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "calendario shows one month at a time as a bordered grid on an 80x25 colour text screen, \
-with Italian texts, for any month from 4713 BC to AD 3000. It follows the Julian calendar up \
-to 4 October 1582 and the Gregorian calendar from 15 October 1582, so October 1582 has 21 \
-days. A one-line form takes the month, the year and the era; Esc quits.")
+    "calendario shows one month at a time as a bordered grid on an 80x25 colour
+text screen, with Italian texts, for any month from 4713 BC to AD 3000. It
+follows the Julian calendar up to 4 October 1582 and the Gregorian calendar
+from 15 October 1582, so October 1582 has 21 days. A one-line form takes the
+month, the year and the era; Esc quits.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

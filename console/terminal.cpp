@@ -1,0 +1,187 @@
+// Running a program on the real terminal: the checks before anything is sent to it, ncurses
+// started in raw mode on the alternate screen, the terminal device behind the console, and the
+// terminal put back on every way out (return, exception, terminating signal, crash).
+#include "console/terminal.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "console/device.h"
+#include "console/terminal_device.h"
+#include "console/terminal_signals.h"
+
+namespace console {
+
+namespace {
+
+constexpr int kRefused = 1;
+constexpr int kEscapeDelayMilliseconds = 25;  // a lone Esc is Esc after this long
+
+// A capability's string, or "" when the terminal has none.
+std::string Capability(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
+    return "";
+  }
+  return value;
+}
+
+// Why the program cannot run on this terminal, or nothing when it can. Sends nothing to it.
+std::optional<std::string> TerminalProblem() {
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    return "l'ingresso e l'uscita standard devono essere un terminale";
+  }
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') {
+    return "la variabile TERM non e' impostata";
+  }
+  int status = 0;
+  if (setupterm(term, STDOUT_FILENO, &status) != OK) {
+    return std::string("terminale \"") + term + "\" sconosciuto";
+  }
+  const bool canMoveCursor = !Capability("cup").empty();
+  del_curterm(cur_term);
+  if (!canMoveCursor) {
+    return std::string("il terminale \"") + term + "\" non sa spostare il cursore";
+  }
+  return std::nullopt;
+}
+
+// The bytes that take the terminal off the alternate screen, show the cursor, reset colours and
+// leave keypad mode, with any padding ("$<5>") left out: what a crash writes.
+std::string ResetString() {
+  std::string reset;
+  for (const char* name : {"rmcup", "cnorm", "sgr0", "rmkx"}) {
+    const std::string value = Capability(name);
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (value.compare(i, 2, "$<") == 0) {
+        const std::size_t end = value.find('>', i);
+        if (end != std::string::npos) {
+          i = end;
+          continue;
+        }
+      }
+      reset += value[i];
+    }
+  }
+  return reset;
+}
+
+bool LocaleIsUtf8() {
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+// ncurses on the terminal for as long as it lives, and the terminal as it was afterwards.
+class CursesSession {
+ public:
+  explicit CursesSession(const termios& saved) : saved_(saved) {
+    screen_ = newterm(nullptr, stdout, stdin);
+    if (screen_ == nullptr) {
+      return;
+    }
+    if (std::getenv("ESCDELAY") == nullptr) {
+      set_escdelay(kEscapeDelayMilliseconds);
+    }
+    raw();
+    noecho();
+    nonl();
+    hasAlternateScreen_ = !Capability("smcup").empty();
+  }
+  ~CursesSession() {
+    if (screen_ == nullptr) {
+      return;
+    }
+    if (!hasAlternateScreen_) {
+      // Without an alternate screen the last picture would stay behind in the shell.
+      werase(stdscr);
+      clearok(curscr, TRUE);
+      wrefresh(stdscr);
+    }
+    curs_set(1);
+    endwin();
+    delscreen(screen_);
+    tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+  }
+  CursesSession(const CursesSession&) = delete;
+  CursesSession& operator=(const CursesSession&) = delete;
+
+  bool Started() const { return screen_ != nullptr; }
+
+ private:
+  termios saved_;
+  SCREEN* screen_ = nullptr;
+  bool hasAlternateScreen_ = false;
+};
+
+// The device behind the console while it lives, and the last picture presented as it goes.
+class InstalledDevice {
+ public:
+  explicit InstalledDevice(TerminalDevice& device) : device_(device) { UseDevice(&device_); }
+  ~InstalledDevice() {
+    device_.PresentAtExit();
+    UseDevice(nullptr);
+  }
+  InstalledDevice(const InstalledDevice&) = delete;
+  InstalledDevice& operator=(const InstalledDevice&) = delete;
+
+ private:
+  TerminalDevice& device_;
+};
+
+}  // namespace
+
+int RunOnTerminal(int (*program)()) {
+  std::setlocale(LC_ALL, "");
+  if (const std::optional<std::string> problem = TerminalProblem()) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, problem->c_str());
+    return kRefused;
+  }
+  termios saved{};
+  tcgetattr(STDIN_FILENO, &saved);
+  int status = 0;
+  int endingSignal = 0;
+  std::exception_ptr failure;  // caught so that the terminal is restored before it goes on
+  {
+    // Declared in this order so that they end the other way round: the device, then ncurses
+    // (the terminal restored), then the handlers.
+    TerminalSignals signals(saved);
+    CursesSession session(saved);
+    if (!session.Started()) {
+      std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
+                   "impossibile usare il terminale");
+      return kRefused;
+    }
+    signals.SetResetString(ResetString());
+    TerminalDevice device(LocaleIsUtf8(), signals);
+    InstalledDevice installed(device);
+    try {
+      status = program();
+    } catch (const TerminatingSignal& signal) {
+      endingSignal = signal.number;
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
+  if (failure) {
+    std::rethrow_exception(failure);
+  }
+  if (endingSignal != 0) {
+    TerminalSignals::EndBy(endingSignal);
+    return 128 + endingSignal;
+  }
+  return status;
+}
+
+}  // namespace console

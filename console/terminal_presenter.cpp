@@ -1,0 +1,220 @@
+// Presenting the screen model: every cell goes into stdscr each time and ncurses sends only the
+// cells that changed since the last refresh. PC colours become curses colours (bits 0 and 2
+// swapped); the user's own palette and colours stay untouched (the margin keeps them).
+#include "console/terminal_presenter.h"
+
+#include <curses.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "console/cp437.h"
+
+namespace console {
+
+namespace {
+
+constexpr int kMinimumRows = 24;  // row 25 only ever holds background
+constexpr int kBackgrounds = 8;
+constexpr int kBrightBit = 8;
+constexpr int kEightColourPairs = 64;
+constexpr int kSixteenColourPairs = 16 * kBackgrounds;
+constexpr char kNoticeFormat[] =
+    "Finestra troppo piccola: servono almeno 80 colonne e 24 righe, ora %dx%d";
+
+// PC order is blue in bit 0 and red in bit 2; curses has them the other way round.
+short CursesColour(int pc) {
+  return static_cast<short>((pc & kBrightBit) | ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2));
+}
+
+// The character from the terminal's alternate set standing for a code page 437 byte when the
+// locale is not UTF-8: single and double lines alike as single lines, the shades as the
+// checkerboard, ASCII as itself, "?" for all else.
+chtype AlternateGlyph(std::uint8_t byte) {
+  constexpr std::uint8_t kFirstAscii = 32;
+  constexpr std::uint8_t kLastAscii = 126;
+  if (byte >= kFirstAscii && byte <= kLastAscii) {
+    return byte;
+  }
+  switch (byte) {
+    case 0:
+      return ' ';
+    case 0xB0:
+    case 0xB1:
+    case 0xB2:
+      return ACS_CKBOARD;
+    case 0xC4:
+    case 0xCD:
+      return ACS_HLINE;
+    case 0xB3:
+    case 0xBA:
+      return ACS_VLINE;
+    case 0xDA:
+    case 0xC9:
+    case 0xD5:
+    case 0xD6:
+      return ACS_ULCORNER;
+    case 0xBF:
+    case 0xBB:
+    case 0xB7:
+    case 0xB8:
+      return ACS_URCORNER;
+    case 0xC0:
+    case 0xC8:
+    case 0xD3:
+    case 0xD4:
+      return ACS_LLCORNER;
+    case 0xD9:
+    case 0xBC:
+    case 0xBD:
+    case 0xBE:
+      return ACS_LRCORNER;
+    case 0xC3:
+    case 0xCC:
+    case 0xC6:
+    case 0xC7:
+      return ACS_LTEE;
+    case 0xB4:
+    case 0xB9:
+    case 0xB5:
+    case 0xB6:
+      return ACS_RTEE;
+    case 0xC2:
+    case 0xCB:
+    case 0xD1:
+    case 0xD2:
+      return ACS_TTEE;
+    case 0xC1:
+    case 0xCA:
+    case 0xCF:
+    case 0xD0:
+      return ACS_BTEE;
+    case 0xC5:
+    case 0xCE:
+    case 0xD7:
+    case 0xD8:
+      return ACS_PLUS;
+    default:
+      return '?';
+  }
+}
+
+}  // namespace
+
+TerminalPresenter::TerminalPresenter(bool utf8) : utf8_(utf8) {
+  if (!has_colors() || start_color() == ERR) {
+    return;
+  }
+  use_default_colors();  // pair 0, the margin, stays in the terminal's own colours
+  if (COLORS >= 16 && COLOR_PAIRS > kSixteenColourPairs) {
+    colours_ = Colours::kSixteen;
+    for (int foreground = 0; foreground < 16; ++foreground) {
+      for (int background = 0; background < kBackgrounds; ++background) {
+        init_pair(static_cast<short>(1 + foreground * kBackgrounds + background),
+                  CursesColour(foreground), CursesColour(background));
+      }
+    }
+  } else if (COLORS >= 8 && COLOR_PAIRS >= kEightColourPairs) {
+    colours_ = Colours::kEight;
+    // Pairs 1-63: every dim foreground on every background but light grey on light grey,
+    // which shows as a blank anyway (see PresentModel).
+    for (int pair = 1; pair < kEightColourPairs; ++pair) {
+      init_pair(static_cast<short>(pair), CursesColour((pair - 1) / kBackgrounds),
+                CursesColour((pair - 1) % kBackgrounds));
+    }
+  }
+}
+
+void TerminalPresenter::Resized() {
+  repaint_ = true;
+}
+
+bool TerminalPresenter::LargeEnough() const {
+  return COLS >= ScreenModel::kColumns && LINES >= kMinimumRows;
+}
+
+void TerminalPresenter::Present(const ScreenModel& model) {
+  if (repaint_) {
+    werase(stdscr);
+    clearok(curscr, TRUE);  // after a resize the terminal's own contents are anyone's guess
+    repaint_ = false;
+  }
+  if (LargeEnough()) {
+    PresentModel(model);
+  } else {
+    PresentNotice();
+  }
+}
+
+void TerminalPresenter::PresentModel(const ScreenModel& model) {
+  const int top = std::max(0, (LINES - ScreenModel::kRows) / 2);
+  const int left = (COLS - ScreenModel::kColumns) / 2;
+  const int rows = std::min(LINES, ScreenModel::kRows);
+  for (int row = 1; row <= rows; ++row) {
+    for (int column = 1; column <= ScreenModel::kColumns; ++column) {
+      const Cell& cell = model.At(row, column);
+      std::uint8_t glyph = cell.glyph;
+      short pair = 0;
+      attr_t attributes = A_NORMAL;
+      if (colours_ == Colours::kSixteen) {
+        pair = static_cast<short>(1 + cell.foreground * kBackgrounds + cell.background);
+      } else if (colours_ == Colours::kEight) {
+        int foreground = cell.foreground & (kBrightBit - 1);
+        if (foreground == cell.background && foreground == kBackgrounds - 1) {
+          // No pair is left for light grey on light grey: the dim one is a blank on black,
+          // the bright one black on light grey in bold.
+          foreground = 0;
+          if ((cell.foreground & kBrightBit) == 0) {
+            glyph = ' ';
+          }
+        }
+        pair = static_cast<short>(1 + foreground * kBackgrounds + cell.background);
+        if ((cell.foreground & kBrightBit) != 0) {
+          attributes |= A_BOLD;
+        }
+      }
+      const int y = top + row - 1;
+      const int x = left + column - 1;
+      if (utf8_) {
+        char32_t unicode = Cp437ToUnicode(glyph);
+        const wchar_t text[2] = {static_cast<wchar_t>(unicode == 0 ? U' ' : unicode), L'\0'};
+        cchar_t character;
+        setcchar(&character, text, attributes, pair, nullptr);
+        mvwadd_wch(stdscr, y, x, &character);
+      } else {
+        mvwaddch(stdscr, y, x, AlternateGlyph(glyph) | attributes | COLOR_PAIR(pair));
+      }
+    }
+  }
+  const bool cursorOnScreen = model.CursorVisible() && model.CursorRow() <= rows;
+  wmove(stdscr, top + model.CursorRow() - 1, left + model.CursorColumn() - 1);
+  if (!cursorOnScreen) {
+    SetCursor(false);
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+  if (cursorOnScreen) {
+    SetCursor(true);
+  }
+}
+
+void TerminalPresenter::PresentNotice() {
+  char notice[sizeof kNoticeFormat + 16];
+  std::snprintf(notice, sizeof notice, kNoticeFormat, COLS, LINES);
+  const int length = static_cast<int>(std::char_traits<char>::length(notice));
+  werase(stdscr);
+  mvwaddnstr(stdscr, (LINES - 1) / 2, std::max(0, (COLS - length) / 2), notice, COLS);
+  SetCursor(false);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void TerminalPresenter::SetCursor(bool visible) {
+  const int wanted = visible ? 1 : 0;
+  if (cursorShown_ != wanted) {
+    curs_set(wanted);
+    cursorShown_ = wanted;
+  }
+}
+
+}  // namespace console

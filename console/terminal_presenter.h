@@ -1,0 +1,36 @@
+// Shows the 80x25 screen model on the terminal through ncurses: centred in a larger window, row
+// 25 left out when the window has only 24 rows, a one-line notice instead when it is smaller.
+// Model positions count from 1; curses positions from 0.
+#pragma once
+
+#include "console/screen_model.h"
+
+namespace console {
+
+class TerminalPresenter {
+ public:
+  // Sets up colours for the terminal newterm opened; utf8 says whether glyphs go out as
+  // Unicode (else line drawing from the terminal's alternate character set, "?" for the rest).
+  explicit TerminalPresenter(bool utf8);
+
+  // The window needs repainting from scratch at its new size.
+  void Resized();
+  // Whether the window is large enough to show the screen.
+  bool LargeEnough() const;
+  // Puts model (or the notice) on the terminal with one refresh, sending only what changed.
+  void Present(const ScreenModel& model);
+
+ private:
+  enum class Colours { kNone, kEight, kSixteen };
+
+  void PresentModel(const ScreenModel& model);
+  void PresentNotice();
+  void SetCursor(bool visible);
+
+  bool utf8_;
+  Colours colours_ = Colours::kNone;
+  bool repaint_ = true;
+  int cursorShown_ = -1;  // what curs_set was last told: -1 not yet, 0 hidden, 1 shown
+};
+
+}  // namespace console

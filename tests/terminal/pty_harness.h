@@ -1,0 +1,137 @@
+// Runs a program in a pseudo-terminal and reads its screen as a terminal shows it (through
+// libvterm, alternate screen on), for tests of the console on a real terminal. Rows and columns
+// count from 1. Waiting is deterministic: the program is started with the console's idle marks
+// on (console/terminal_idle_mark.h), and WaitForIdle sends a ping after what was sent before and
+// waits for the mark that counts it, so every byte sent has been handled and all output read.
+// Every wait also ends, as a test failure, after a generous timeout, so that nothing hangs.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+#include <termios.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace pty_harness {
+
+// The environment a program gets unless a test changes it: TERM=xterm-256color,
+// LANG=C.UTF-8, the idle marks on, and PATH.
+std::vector<std::string> DefaultEnvironment();
+// Sets name to value in env ("NAME=value"), or removes it when value is nullopt.
+void SetVariable(std::vector<std::string>& env, const std::string& name,
+                 const std::optional<std::string>& value);
+
+struct Options {
+  std::string path;               // the program to run
+  std::vector<std::string> args;  // its arguments, without argv[0]
+  std::vector<std::string> env = DefaultEnvironment();
+  int rows = 25;
+  int columns = 80;
+};
+
+// A cell as the terminal shows it. Colours are palette indices (0-15 for SGR 30-37 and
+// 90-97), or -1 for the terminal's default colour.
+struct ScreenCell {
+  std::string glyph;  // UTF-8; a blank for an empty cell
+  int foreground = -1;
+  int background = -1;
+  bool bold = false;
+};
+
+// How the program ended.
+struct ExitStatus {
+  bool exited = false;  // ended by returning or calling exit
+  int code = -1;        // its status when exited
+  int signal = 0;       // the signal that ended it otherwise
+  // The status a shell reports: code, or 128 + signal.
+  int ShellStatus() const { return exited ? code : 128 + signal; }
+};
+
+class PtyProgram {
+ public:
+  // Starts the program on a new pseudo-terminal of options.rows x options.columns with a clean
+  // signal mask, default signal actions and no core dumps. Sends nothing until the first idle.
+  explicit PtyProgram(const Options& options);
+  // Kills the program if it still runs and reaps it.
+  ~PtyProgram();
+  PtyProgram(const PtyProgram&) = delete;
+  PtyProgram& operator=(const PtyProgram&) = delete;
+
+  // Waits until the program blocks for input having handled everything sent so far (the first
+  // call: until it first blocks). Fails if it ends first or the timeout passes.
+  ::testing::AssertionResult WaitForIdle();
+  // Sends bytes as typed keys (as a terminal sends them: "\r" Enter, "\x1b[A" Up).
+  void Send(std::string_view bytes);
+  // Send, then WaitForIdle.
+  ::testing::AssertionResult SendAndWait(std::string_view bytes);
+  // Changes the window size, as a terminal emulator does (the program gets SIGWINCH).
+  void Resize(int rows, int columns);
+  // Sends a signal to the program.
+  void Signal(int number);
+  // Reads the output until the program has ended, reaps it and gives its status; after a
+  // timeout the program is killed and a test failure reported.
+  ExitStatus WaitForExit();
+
+  // The screen as the terminal shows it now (the alternate screen while it is in use).
+  ScreenCell Cell(int row, int column) const;
+  // A row as UTF-8 text, blanks kept, one glyph per column.
+  std::string RowText(int row) const;
+  // All rows, each followed by "\n": handy in failure messages.
+  std::string ScreenText() const;
+  int CursorRow() const;
+  int CursorColumn() const;
+  bool CursorVisible() const { return cursorVisible_; }
+  bool AlternateScreen() const { return alternateScreen_; }
+  int BellCount() const { return bells_; }
+  int Rows() const { return rows_; }
+  int Columns() const { return columns_; }
+  // Every byte the program wrote to the terminal so far.
+  const std::string& Output() const { return output_; }
+  // The terminal's modes now (echo, canonical input ...), as a shell would find them.
+  termios Modes() const;
+  pid_t Pid() const { return pid_; }
+
+ private:
+  struct Callbacks;
+
+  // Reads what the program wrote until done() or the deadline; false on timeout.
+  bool PumpUntil(const std::function<bool()>& done);
+  void Feed(const char* bytes, std::size_t length);
+  void Reap(int waitStatus);
+
+  int master_ = -1;
+  int slave_ = -1;  // kept open so that the modes can be read after the program ends
+  int pidfd_ = -1;
+  pid_t pid_ = -1;
+  bool running_ = false;
+  ExitStatus status_;
+  int rows_;
+  int columns_;
+  VTerm* vterm_ = nullptr;
+  VTermScreen* screen_ = nullptr;
+  std::string output_;
+  std::size_t markScan_ = 0;  // where to look for the next idle mark in output_
+  long idleCount_ = -1;       // the ping count of the last idle mark, -1 before the first
+  long pingsSent_ = 0;
+  bool endSeen_ = false;
+  bool cursorVisible_ = true;
+  bool alternateScreen_ = false;
+  int bells_ = 0;
+};
+
+// What a program wrote when run without a terminal (standard input /dev/null, standard output
+// and error to pipes, no controlling terminal).
+struct PipedRun {
+  ExitStatus status;
+  std::string out;
+  std::string err;
+};
+PipedRun RunWithoutTerminal(const Options& options);
+
+}  // namespace pty_harness

@@ -165,6 +165,32 @@ constexpr int kCsiIntroducer = '[';
 constexpr int kSs3Introducer = 'O';
 constexpr int kLastCsiParameter = 0x3F;
 constexpr int kFirstCsiParameter = 0x20;
+constexpr int kMouseFinal = 'M';
+constexpr int kOldMouseBytes = 3;
+
+bool IsCsiParameter(const KeyRead& read) {
+  return read.kind == KeyRead::Kind::kCharacter && read.value >= kFirstCsiParameter &&
+         read.value <= kLastCsiParameter;
+}
+
+void SkipReads(int count, const std::function<KeyRead()>& next) {
+  for (int i = 0; i < count; ++i) {
+    next();
+  }
+}
+
+// The rest of a mouse report that ncurses announced as KEY_MOUSE without taking it in (mouse
+// events are never asked for): "b;x;yM" in the SGR form, three bytes in the old one.
+void SkipMouseReport(const std::function<KeyRead()>& next) {
+  KeyRead part = next();
+  if (part.kind == KeyRead::Kind::kCharacter && part.value >= '0' && part.value <= '9') {
+    while (IsCsiParameter(part)) {
+      part = next();
+    }
+  } else {
+    SkipReads(kOldMouseBytes - 1, next);
+  }
+}
 
 }  // namespace
 
@@ -216,7 +242,9 @@ std::string KeyDecoder::DecodeKeyCode(int code) const {
 std::vector<std::string> KeyDecoder::Decode(KeyRead first,
                                             const std::function<KeyRead()>& next) const {
   std::string key;
-  if (first.kind == KeyRead::Kind::kKeyCode) {
+  if (first.kind == KeyRead::Kind::kKeyCode && first.value == KEY_MOUSE) {
+    SkipMouseReport(next);
+  } else if (first.kind == KeyRead::Kind::kKeyCode) {
     key = DecodeKeyCode(first.value);
   } else if (first.kind == KeyRead::Kind::kCharacter) {
     switch (first.value) {
@@ -292,11 +320,17 @@ std::vector<std::string> KeyDecoder::DecodeAfterEscape(const std::function<KeyRe
     }
     case kCsiIntroducer: {
       KeyRead part = next();
-      while (part.kind == KeyRead::Kind::kCharacter && part.value >= kFirstCsiParameter &&
-             part.value <= kLastCsiParameter) {
+      bool parameters = false;
+      while (IsCsiParameter(part)) {
+        parameters = true;
         part = next();
       }
-      return {};  // the final byte (or whatever ended it) goes with the sequence
+      // The final byte (or whatever ended it) goes with the sequence; a bare CSI M is an old
+      // style mouse report, three bytes more.
+      if (!parameters && part.kind == KeyRead::Kind::kCharacter && part.value == kMouseFinal) {
+        SkipReads(kOldMouseBytes, next);
+      }
+      return {};
     }
     default:
       return {};  // Alt with a key that has no PC code

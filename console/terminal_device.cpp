@@ -30,6 +30,15 @@ int CapabilityCode(const char* name) {
   return std::max(0, key_defined(sequence));
 }
 
+// The 1x1 pad keys are read from: keypad mode on (which also makes ncurses load the terminal's
+// key sequences, so do it before asking about them), never waiting.
+WINDOW* KeyPad() {
+  WINDOW* pad = newpad(1, 1);
+  keypad(pad, TRUE);
+  nodelay(pad, TRUE);
+  return pad;
+}
+
 void WriteAll(const std::string& bytes) {
   std::size_t written = 0;
   while (written < bytes.size()) {
@@ -50,11 +59,9 @@ TerminalDevice::TerminalDevice(bool utf8, const TerminalSignals& signals)
     : utf8_(utf8),
       signals_(signals),
       presenter_(utf8),
+      pad_(KeyPad()),
       decoder_(CapabilityCode),
-      pad_(newpad(1, 1)),
       idleMarks_(std::getenv(kIdleMarkVariable) != nullptr) {
-  keypad(pad_, TRUE);
-  nodelay(pad_, TRUE);
   for (const SequenceBinding& binding : decoder_.SequenceBindings()) {
     if (key_defined(binding.sequence.c_str()) == 0) {
       define_key(binding.sequence.c_str(), binding.code);

@@ -45,8 +45,8 @@ class TerminalDevice : public Device {
   bool utf8_;
   const TerminalSignals& signals_;
   TerminalPresenter presenter_;
-  KeyDecoder decoder_;
   WINDOW* pad_;
+  KeyDecoder decoder_;
   std::deque<std::string> keys_;
   bool idleMarks_;
   int pings_ = 0;

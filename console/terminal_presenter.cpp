@@ -6,7 +6,8 @@
 #include <curses.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <iterator>
+#include <string>
 
 #include "console/cp437.h"
 
@@ -19,8 +20,22 @@ constexpr int kBackgrounds = 8;
 constexpr int kBrightBit = 8;
 constexpr int kEightColourPairs = 64;
 constexpr int kSixteenColourPairs = 16 * kBackgrounds;
-constexpr char kNoticeFormat[] =
-    "Finestra troppo piccola: servono almeno 80 colonne e 24 righe, ora %dx%d";
+// The notice for a window too small, the longest that fits: each gives the least size and
+// the size now, as columns x rows.
+std::string Notice(int columns, int rows) {
+  const std::string now = std::to_string(columns) + "x" + std::to_string(rows);
+  const std::string notices[] = {
+      "Finestra troppo piccola: servono almeno 80 colonne per 24 righe, ora " + now,
+      "Finestra troppo piccola (" + now + "): servono almeno 80x24",
+      "Servono 80x24, ora " + now,
+  };
+  for (const std::string& notice : notices) {
+    if (static_cast<int>(notice.size()) <= columns) {
+      return notice;
+    }
+  }
+  return notices[std::size(notices) - 1];
+}
 
 // PC order is blue in bit 0 and red in bit 2; curses has them the other way round.
 short CursesColour(int pc) {
@@ -199,11 +214,10 @@ void TerminalPresenter::PresentModel(const ScreenModel& model) {
 }
 
 void TerminalPresenter::PresentNotice() {
-  char notice[sizeof kNoticeFormat + 16];
-  std::snprintf(notice, sizeof notice, kNoticeFormat, COLS, LINES);
-  const int length = static_cast<int>(std::char_traits<char>::length(notice));
+  const std::string notice = Notice(COLS, LINES);
+  const int length = static_cast<int>(notice.size());
   werase(stdscr);
-  mvwaddnstr(stdscr, (LINES - 1) / 2, std::max(0, (COLS - length) / 2), notice, COLS);
+  mvwaddnstr(stdscr, (LINES - 1) / 2, std::max(0, (COLS - length) / 2), notice.c_str(), COLS);
   SetCursor(false);
   wnoutrefresh(stdscr);
   doupdate();

@@ -3,7 +3,9 @@
 // back, and the fallbacks for 8-colour, colourless and non-UTF-8 terminals.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "console/cp437.h"
 #include "tests/terminal/demo_fixture.h"
@@ -64,6 +66,180 @@ TEST(TerminalScreen, ShowsEveryGlyphAndColourAsTheTerminalSeesThem) {
   EXPECT_EQ(program.CursorColumn(), terminal_test::kCursorColumn);
   EXPECT_EQ(program.Cell(25, 80).background, kTerminalIndex[1]);
   EXPECT_EQ(program.BellCount(), 0);
+}
+
+// Everything the terminal shows, cell by cell, and the cursor: to compare two moments.
+struct Snapshot {
+  std::vector<std::string> cells;
+  int cursorRow;
+  int cursorColumn;
+  bool cursorVisible;
+  bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(const PtyProgram& program) {
+  Snapshot snapshot{{}, program.CursorRow(), program.CursorColumn(), program.CursorVisible()};
+  for (int row = 1; row <= program.Rows(); ++row) {
+    for (int column = 1; column <= program.Columns(); ++column) {
+      const pty_harness::ScreenCell cell = program.Cell(row, column);
+      snapshot.cells.push_back(cell.glyph + "/" + std::to_string(cell.foreground) + "/" +
+                               std::to_string(cell.background) + (cell.bold ? "b" : ""));
+    }
+  }
+  return snapshot;
+}
+
+// The row holding text, or 0.
+int RowWith(const PtyProgram& program, const std::string& text) {
+  for (int row = 1; row <= program.Rows(); ++row) {
+    if (program.RowText(row).find(text) != std::string::npos) {
+      return row;
+    }
+  }
+  return 0;
+}
+
+TEST(TerminalScreen, CentresTheScreenInALargerWindowWithTheMarginInTheTerminalsColours) {
+  struct Size {
+    int rows;
+    int columns;
+    int top;  // where the screen's row 1 and column 1 land
+    int left;
+  };
+  for (const Size size :
+       {Size{30, 100, 3, 11}, Size{31, 101, 4, 11}, Size{25, 81, 1, 1}, Size{24, 80, 1, 1}}) {
+    SCOPED_TRACE(std::to_string(size.rows) + "x" + std::to_string(size.columns));
+    PtyProgram program(DemoOptions("xterm-256color", "C.UTF-8", size.rows, size.columns));
+    ASSERT_TRUE(program.WaitForIdle());
+    EXPECT_EQ(program.RowText(size.top).substr(size.left + 1, 19), "Prova della console");
+    EXPECT_EQ(program.Cell(size.top, size.left).background, kTerminalIndex[1]);
+    EXPECT_EQ(program.Cell(size.top + 23, size.left + 79).background, kTerminalIndex[1]);
+    EXPECT_EQ(program.CursorRow(), size.top + terminal_test::kCursorRow - 1);
+    EXPECT_EQ(program.CursorColumn(), size.left + terminal_test::kCursorColumn - 1);
+    if (size.top > 1) {
+      EXPECT_EQ(program.Cell(size.top - 1, size.left).background, -1);
+      EXPECT_EQ(program.Cell(size.top + 25, size.left).background, -1);
+    }
+    if (size.left > 1) {
+      EXPECT_EQ(program.Cell(size.top, size.left - 1).background, -1);
+      EXPECT_EQ(program.Cell(size.top, size.left + 80).background, -1);
+      EXPECT_EQ(program.Cell(size.top, size.left - 1).glyph, " ");
+    }
+    ASSERT_TRUE(program.SendAndWait("q"));
+    EXPECT_EQ(terminal_test::ReadKeyLine(program, size.top, size.left).last, "c 113");
+  }
+}
+
+TEST(TerminalScreen, ShowsANoticeInASmallWindowAndTheSameScreenWhenItIsLargeAgain) {
+  PtyProgram program(DemoOptions());
+  ASSERT_TRUE(program.WaitForIdle());
+  ASSERT_TRUE(program.SendAndWait("a"));
+  const Snapshot before = Take(program);
+
+  struct Small {
+    int rows;
+    int columns;
+    const char* notice;
+  };
+  for (const Small small :
+       {Small{20, 60, "Finestra troppo piccola (60x20): servono almeno 80x24"},
+        Small{23, 120,
+              "Finestra troppo piccola: servono almeno 80 colonne per 24 righe, ora 120x23"},
+        Small{5, 30, "Servono 80x24, ora 30x5"}, Small{24, 79, "ora 79x24"}}) {
+    SCOPED_TRACE(small.notice);
+    program.Resize(small.rows, small.columns);
+    ASSERT_TRUE(program.WaitForIdle());
+    EXPECT_NE(RowWith(program, small.notice), 0) << program.ScreenText();
+    EXPECT_EQ(RowWith(program, "Prova"), 0) << "only the notice shows";
+    EXPECT_FALSE(program.CursorVisible());
+    ASSERT_TRUE(program.SendAndWait("b\033OP"));  // dropped while the window is too small
+  }
+  program.Resize(25, 80);
+  ASSERT_TRUE(program.WaitForIdle());
+  EXPECT_TRUE(Take(program) == before) << program.ScreenText();
+  ASSERT_TRUE(program.SendAndWait("c"));
+  EXPECT_EQ(terminal_test::ReadKeyLine(program).count, 2);
+  EXPECT_EQ(terminal_test::ReadKeyLine(program).last, "c 99");
+}
+
+TEST(TerminalScreen, UsesBoldForBrightColoursOnAnEightColourTerminal) {
+  PtyProgram program(DemoOptions("xterm"));
+  ASSERT_TRUE(program.WaitForIdle());
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < 16; ++foreground) {
+      SCOPED_TRACE(std::to_string(foreground) + " on " + std::to_string(background));
+      const pty_harness::ScreenCell cell =
+          program.Cell(kColourRow + background, kColourColumn + 2 * foreground);
+      EXPECT_EQ(cell.background, kTerminalIndex[background]);
+      EXPECT_EQ(cell.bold, foreground >= 8);
+      if (background == 7 && foreground % 8 == 7) {
+        // Light grey on light grey has no pair of its own: a blank, or black in bold.
+        EXPECT_EQ(cell.glyph, foreground == 7 ? " " : "P");
+        EXPECT_EQ(cell.foreground, 0);
+      } else {
+        EXPECT_EQ(cell.glyph, std::string(1, static_cast<char>('A' + foreground)));
+        EXPECT_EQ(cell.foreground, kTerminalIndex[foreground % 8]);
+      }
+    }
+  }
+}
+
+TEST(TerminalScreen, UsesPlainAttributesOnATerminalWithoutColour) {
+  PtyProgram program(DemoOptions("vt100"));
+  ASSERT_TRUE(program.WaitForIdle());
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      const pty_harness::ScreenCell cell = program.Cell(row, column);
+      ASSERT_EQ(cell.foreground, -1) << row << "," << column;
+      ASSERT_EQ(cell.background, -1) << row << "," << column;
+      ASSERT_FALSE(cell.bold) << row << "," << column;
+    }
+  }
+  EXPECT_EQ(program.Cell(kColourRow, kColourColumn + 2).glyph, "B");
+}
+
+TEST(TerminalScreen, DrawsLinesFromTheAlternateSetInALocaleThatIsNotUtf8) {
+  PtyProgram program(DemoOptions("xterm-256color", "C"));
+  ASSERT_TRUE(program.WaitForIdle());
+  struct Anchor {
+    int byte;
+    const char* glyph;
+  };
+  for (const Anchor& anchor :
+       {Anchor{0xC4, "─"}, Anchor{0xB3, "│"}, Anchor{0xDA, "┌"}, Anchor{0xD9, "┘"},
+        Anchor{0xC5, "┼"}, Anchor{0xCD, "─"}, Anchor{0xBA, "│"}, Anchor{0xC9, "┌"},
+        Anchor{0xB0, "▒"}, Anchor{0xB1, "▒"}, Anchor{0x41, "A"}, Anchor{0x7E, "~"},
+        Anchor{0x20, " "}, Anchor{0x01, "?"}, Anchor{0x85, "?"}, Anchor{0xDB, "?"}}) {
+    SCOPED_TRACE(anchor.byte);
+    EXPECT_EQ(program.Cell(kGlyphRow + anchor.byte / 16, kGlyphColumn + anchor.byte % 16).glyph,
+              anchor.glyph);
+  }
+  EXPECT_EQ(program.RowText(1).substr(2, 19), "Prova della console");
+}
+
+TEST(TerminalScreen, RingsTheBellForBeepButNotForNotesWhichTakeTheirTime) {
+  PtyProgram program(DemoOptions());
+  ASSERT_TRUE(program.WaitForIdle());
+  ASSERT_TRUE(program.SendAndWait("\x02"));
+  EXPECT_EQ(program.BellCount(), 1);
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(program.SendAndWait("\x10"));
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(program.BellCount(), 1);
+  // "o0l16c" lasts an eighth of a second at 120 quarter notes a minute.
+  EXPECT_GE(elapsed, std::chrono::milliseconds(125));
+  EXPECT_EQ(terminal_test::ReadKeyLine(program).count, 2);
+}
+
+TEST(TerminalScreen, ShowsAndHidesTheCursorAsTheModelSays) {
+  PtyProgram program(DemoOptions());
+  ASSERT_TRUE(program.WaitForIdle());
+  EXPECT_TRUE(program.CursorVisible());
+  ASSERT_TRUE(program.SendAndWait("\x16"));
+  EXPECT_FALSE(program.CursorVisible());
+  ASSERT_TRUE(program.SendAndWait("\x16"));
+  EXPECT_TRUE(program.CursorVisible());
+  EXPECT_EQ(program.CursorRow(), terminal_test::kCursorRow);
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+// The real calendario binary on a pseudo-terminal of 80x25: it starts, shows the first screen
+// in its colours, and ends with status 0 on Esc. Rows and columns count from 1; colours are the
+// terminal's palette indices (the screen's blue is 4, light red 9).
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+#include "tests/terminal/pty_harness.h"
+
+namespace {
+
+constexpr int kTerminalGrey = 7;
+constexpr int kTerminalBlue = 4;
+constexpr int kTerminalLightRed = 9;
+
+// The text (UTF-8) placed at column on an otherwise blank 80-column row.
+std::string RowWith(int column, const std::string& text) {
+  std::size_t glyphs = 0;
+  for (const char byte : text) {
+    glyphs += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+  }
+  const std::size_t before = static_cast<std::size_t>(column - 1);
+  return std::string(before, ' ') + text + std::string(80 - before - glyphs, ' ');
+}
+
+// The form opens with today's month and year, as the program's clock reads them.
+std::tm Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+std::string TodaysMonth() {
+  constexpr const char* kAbbreviations[] = {"GEN", "FEB", "MAR", "APR", "MAG", "GIU",
+                                            "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
+  return kAbbreviations[Today().tm_mon];
+}
+std::string TodaysYear() {
+  return std::to_string(Today().tm_year + 1900);
+}
+
+TEST(CalendarOnTerminal, StartsWithTheFirstScreenAndQuitsOnEsc) {
+  pty_harness::Options options;
+  options.path = CALENDARIO_BINARY;
+  pty_harness::PtyProgram program(options);
+  ASSERT_TRUE(program.WaitForIdle());
+
+  EXPECT_EQ(program.RowText(2),
+            RowWith(13, "Calendario perpetuo valido dal 4713 a.C.  al 3000 d.C."))
+      << program.ScreenText();
+  EXPECT_EQ(program.RowText(5), RowWith(17, "Mese: " + TodaysMonth() + "  Anno: " + TodaysYear() +
+                                                "  Epoca: D (D=d.C. A=a.C.)"));
+  EXPECT_EQ(program.RowText(11), RowWith(22, "┌────┬────┬────┬────┬────┬────┬────┐"));
+  EXPECT_EQ(program.RowText(14), RowWith(22, "│    │    │    │    │    │    │    │"));
+  EXPECT_EQ(program.RowText(22), RowWith(28, "(Premi <Esc> per uscire)"));
+
+  const pty_harness::ScreenCell title = program.Cell(2, 13);
+  EXPECT_EQ(title.foreground, kTerminalGrey);
+  EXPECT_EQ(title.background, kTerminalBlue);
+  EXPECT_EQ(program.Cell(25, 80).background, kTerminalBlue);
+  EXPECT_EQ(program.Cell(5, 47).foreground, kTerminalLightRed);
+
+  program.Send("\x1b");
+  const pty_harness::ExitStatus status = program.WaitForExit();
+  EXPECT_TRUE(status.exited);
+  EXPECT_EQ(status.code, 0);
+}
+
+}  // namespace

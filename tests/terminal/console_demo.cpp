@@ -1,8 +1,8 @@
 // A small program on the console, run on a real terminal by the terminal tests: a blue screen
-// with all 256 code page 437 glyphs, every foreground on every background, and a line that
-// counts the keys decoded and shows the last one. A few control keys act instead: Ctrl+X ends
-// (status 0), Ctrl+E throws, Ctrl+K crashes, Ctrl+B beeps, Ctrl+P plays a note, Ctrl+V shows
-// or hides the cursor.
+// with all 256 code page 437 glyphs, every foreground on every background, today's date, and
+// a line that counts the keys decoded and shows the last one. A few control keys act instead:
+// Ctrl+X ends (status 0), Ctrl+E throws, Ctrl+K crashes, Ctrl+B beeps, Ctrl+P plays a note, Ctrl+V
+// shows or hides the cursor.
 #include <stdexcept>
 #include <string>
 
@@ -17,7 +17,8 @@ constexpr int kGlyphRow = 3;  // 16 rows of 16 glyphs, byte 16 * r + c
 constexpr int kGlyphColumn = 3;
 constexpr int kColourRow = 3;  // a row per background 0-7, a column pair per foreground
 constexpr int kColourColumn = 30;
-constexpr int kKeyRow = 21;  // "Tasti: <count> ultimo: c <code>" or "... x <scan code>"
+constexpr int kKeyRow = 21;   // "Tasti: <count> ultimo: c <code>" or "... x <scan code>"
+constexpr int kDateRow = 22;  // "Oggi: mm-dd-yyyy"
 constexpr int kCursorRow = 23;
 constexpr int kCursorColumn = 10;
 constexpr int kScreenForeground = 7;
@@ -54,6 +55,9 @@ void DrawScreen() {
       console::PrintGlyphs(std::string(1, static_cast<char>('A' + foreground)));
     }
   }
+  console::SetColours(kScreenForeground, kScreenBackground);
+  console::MoveCursor(kDateRow, kGlyphColumn);
+  console::PrintText("Oggi: " + console::SystemDate());
 }
 
 void ShowKey(int count, const std::string& key) {

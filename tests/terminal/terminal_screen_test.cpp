@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,24 @@ TEST(TerminalScreen, RingsTheBellForBeepButNotForNotesWhichTakeTheirTime) {
   // "o0l16c" lasts an eighth of a second at 120 quarter notes a minute.
   EXPECT_GE(elapsed, std::chrono::milliseconds(125));
   EXPECT_EQ(terminal_test::ReadKeyLine(program).count, 2);
+}
+
+std::string LocalDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
+  return text;
+}
+
+TEST(TerminalScreen, GivesTodaysLocalDate) {
+  const std::string before = LocalDate();
+  PtyProgram program(DemoOptions());
+  ASSERT_TRUE(program.WaitForIdle());
+  const std::string after = LocalDate();  // the two differ only across midnight
+  const std::string shown = program.RowText(22).substr(2, 16);
+  EXPECT_TRUE(shown == "Oggi: " + before || shown == "Oggi: " + after) << shown;
 }
 
 TEST(TerminalScreen, ShowsAndHidesTheCursorAsTheModelSays) {

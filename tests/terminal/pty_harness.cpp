@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <functional>
 
 #include "console/terminal_idle_mark.h"
@@ -240,6 +241,7 @@ void PtyProgram::Feed(const char* bytes, std::size_t length) {
     }
     if (body.starts_with(kIdle)) {
       idleCount_ = std::max(idleCount_, std::stol(body.substr(kIdle.size())));
+      ++idleMarks_;
     }
     markScan_ = end + sizeof console::kIdleMarkEnd - 1;
   }
@@ -282,7 +284,7 @@ bool PtyProgram::PumpUntil(const std::function<bool()>& done) {
     }
     if (running_ && (fds[1].revents & POLLIN) != 0) {
       int waitStatus = 0;
-      if (waitpid(pid_, &waitStatus, WNOHANG) == pid_) {
+      if (wait4(pid_, &waitStatus, WNOHANG, &usage_) == pid_) {
         Reap(waitStatus);
       }
     }
@@ -306,6 +308,14 @@ bool PtyProgram::PumpUntil(const std::function<bool()>& done) {
   }
   return ::testing::AssertionFailure() << "the program did not become idle; screen:\n"
                                        << ScreenText();
+}
+
+::testing::AssertionResult PtyProgram::WaitForNextIdleMark() {
+  const long target = idleMarks_ + 1;
+  if (PumpUntil([&] { return idleMarks_ >= target; })) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "no idle mark came; screen:\n" << ScreenText();
 }
 
 void PtyProgram::Send(std::string_view bytes) {
@@ -408,6 +418,15 @@ int PtyProgram::CursorColumn() const {
   VTermPos position{};
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
   return position.col + 1;
+}
+
+std::chrono::nanoseconds PtyProgram::ProcessorTime() const {
+  clockid_t clock{};
+  timespec used{};
+  if (!running_ || clock_getcpuclockid(pid_, &clock) != 0 || clock_gettime(clock, &used) != 0) {
+    return std::chrono::nanoseconds(0);
+  }
+  return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
 termios PtyProgram::Modes() const {

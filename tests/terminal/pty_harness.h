@@ -7,9 +7,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <termios.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +70,9 @@ class PtyProgram {
   ::testing::AssertionResult WaitForIdle();
   // Sends bytes as typed keys (as a terminal sends them: "\r" Enter, "\x1b[A" Up).
   void Send(std::string_view bytes);
+  // Waits for the next idle mark the program writes, sending no ping: after Send, the moment the
+  // program has handled the bytes and blocks again. Fails if it ends first or the timeout passes.
+  ::testing::AssertionResult WaitForNextIdleMark();
   // Send, then WaitForIdle.
   ::testing::AssertionResult SendAndWait(std::string_view bytes);
   // Changes the window size, as a terminal emulator does (the program gets SIGWINCH).
@@ -96,6 +101,11 @@ class PtyProgram {
   // The terminal's modes now (echo, canonical input ...), as a shell would find them.
   termios Modes() const;
   pid_t Pid() const { return pid_; }
+  // The processor time (user + system) the running program has used so far; zero once reaped.
+  std::chrono::nanoseconds ProcessorTime() const;
+  // What the program used over its life (peak resident size in ru_maxrss, KiB; processor
+  // times), as wait4 reports it; zeros until WaitForExit has seen it end.
+  const rusage& Usage() const { return usage_; }
 
  private:
   struct Callbacks;
@@ -118,6 +128,8 @@ class PtyProgram {
   std::string output_;
   std::size_t markScan_ = 0;  // where to look for the next idle mark in output_
   long idleCount_ = -1;       // the ping count of the last idle mark, -1 before the first
+  long idleMarks_ = 0;        // idle marks seen so far
+  rusage usage_{};
   long pingsSent_ = 0;
   bool endSeen_ = false;
   bool cursorVisible_ = true;

@@ -32,6 +32,13 @@ constexpr char kBeep = 2;           // Ctrl+B
 constexpr char kPlay = 16;          // Ctrl+P
 constexpr char kToggleCursor = 22;  // Ctrl+V
 
+// A real invalid write. Sanitizer builds must let it fault, so that the program's own crash
+// handler is the one that runs, as it is for users.
+__attribute__((no_sanitize("undefined", "address"))) void CrashHere() {
+  int* volatile nowhere = nullptr;
+  *nowhere = 1;
+}
+
 void DrawScreen() {
   console::SetColours(kScreenForeground, kScreenBackground);
   console::ClearScreen();
@@ -90,11 +97,9 @@ int Demo() {
         return 0;
       case kThrow:
         throw std::runtime_error("console_demo: thrown on request");
-      case kCrash: {
-        int* volatile nowhere = nullptr;
-        *nowhere = 1;
+      case kCrash:
+        CrashHere();
         break;
-      }
       case kBeep:
         console::Beep();
         break;

@@ -114,8 +114,11 @@ int ColourIndex(const VTermColor& colour, bool isDefault) {
 }  // namespace
 
 std::vector<std::string> DefaultEnvironment() {
+  // In a sanitizer build the program's own crash handler must stay the one that runs, since
+  // restoring the terminal after a crash is what the tests check; elsewhere this is inert.
   return {"TERM=xterm-256color", "LANG=C.UTF-8", std::string(console::kIdleMarkVariable) + "=1",
-          "PATH=/usr/bin:/bin"};
+          "PATH=/usr/bin:/bin",
+          "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0"};
 }
 
 void SetVariable(std::vector<std::string>& env, const std::string& name,

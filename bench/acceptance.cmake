@@ -1,0 +1,20 @@
+# calendario as a person runs it, measured through the pseudo-terminal harness: start-up time
+# and peak memory beside a minimal ncursesw program, the time and bytes each key costs, and the
+# processor time used while the form waits. A plain program that prints one table.
+if(NOT TARGET pty_harness OR NOT TARGET calendario)
+  return()
+endif()
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(NCURSESW REQUIRED IMPORTED_TARGET ncursesw)
+
+add_executable(acceptance_minimal_paint ${CMAKE_CURRENT_LIST_DIR}/acceptance_minimal_paint.cpp)
+target_include_directories(acceptance_minimal_paint PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(acceptance_minimal_paint PRIVATE PkgConfig::NCURSESW calendario_warnings)
+
+add_executable(acceptance_bench ${CMAKE_CURRENT_LIST_DIR}/acceptance_bench.cpp)
+target_link_libraries(acceptance_bench PRIVATE pty_harness calendario_warnings)
+target_compile_definitions(acceptance_bench PRIVATE
+  CALENDARIO_BINARY="$<TARGET_FILE:calendario>"
+  MINIMAL_PAINT_BINARY="$<TARGET_FILE:acceptance_minimal_paint>")
+add_dependencies(acceptance_bench calendario acceptance_minimal_paint)

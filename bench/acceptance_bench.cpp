@@ -1,0 +1,238 @@
+// calendario measured as a person runs it, through the pseudo-terminal harness, on an 80x25
+// xterm-256color window in a UTF-8 locale: start-up to the first complete frame and peak
+// memory beside a minimal ncursesw program (run alternately, so that both see the same machine),
+// the time and bytes each key costs, and the processor time used while the form waits. Prints
+// one table: each figure, its goal, and whether it is met. Times are medians over the runs.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/terminal_idle_mark.h"
+#include "tests/terminal/pty_harness.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int kStartRuns = 30;
+constexpr int kKeyRuns = 40;
+constexpr int kMonthRuns = 20;
+constexpr auto kIdleTime = std::chrono::seconds(10);
+// The field editor's pause after every key, a sixty-fourth note at 120 quarter notes a minute.
+constexpr Milliseconds kKeyPause{31.25};
+
+constexpr char kLeft[] = "\x1b[D";
+constexpr char kEsc[] = "\x1b";
+
+pty_harness::Options Options(const char* path) {
+  pty_harness::Options options;
+  options.path = path;
+  return options;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) {
+    return 0.0;
+  }
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+double Largest(const std::vector<double>& values) {
+  return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
+}
+
+// The bytes of output from from on that the program wrote for the screen: the idle marks,
+// which only a test run writes, left out.
+std::size_t ScreenBytes(const std::string& output, std::size_t from) {
+  std::size_t bytes = 0;
+  const std::string prefix = console::kIdleMarkPrefix;
+  const std::string end = console::kIdleMarkEnd;
+  while (from < output.size()) {
+    const std::size_t mark = output.find(prefix, from);
+    if (mark == std::string::npos) {
+      return bytes + output.size() - from;
+    }
+    bytes += mark - from;
+    const std::size_t markEnd = output.find(end, mark);
+    from = markEnd == std::string::npos ? output.size() : markEnd + end.size();
+  }
+  return bytes;
+}
+
+struct Row {
+  std::string figure;
+  double value;
+  std::string unit;
+  std::string goal;
+  bool met;
+};
+
+std::vector<Row> rows;
+
+void Report(const std::string& figure, double value, const std::string& unit,
+            const std::string& goal, bool met) {
+  rows.push_back({figure, value, unit, goal, met});
+}
+
+bool Check(const ::testing::AssertionResult& result) {
+  if (!result) {
+    std::fprintf(stderr, "acceptance_bench: %s\n", result.message());
+  }
+  return static_cast<bool>(result);
+}
+
+// One start: the time to the first idle mark, the bytes until then, and the peak resident size
+// once a key has ended it.
+struct Start {
+  double milliseconds = 0.0;
+  double bytes = 0.0;
+  double peakKib = 0.0;
+};
+
+bool RunStart(const char* path, const char* quitKey, Start& start) {
+  const Clock::time_point begin = Clock::now();
+  pty_harness::PtyProgram program(Options(path));
+  if (!Check(program.WaitForIdle())) {
+    return false;
+  }
+  start.milliseconds = Milliseconds(Clock::now() - begin).count();
+  start.bytes = static_cast<double>(ScreenBytes(program.Output(), 0));
+  program.Send(quitKey);
+  const pty_harness::ExitStatus status = program.WaitForExit();
+  start.peakKib = static_cast<double>(program.Usage().ru_maxrss);
+  return status.exited && status.code == 0;
+}
+
+void MeasureStart() {
+  std::vector<double> times[2];
+  std::vector<double> peaks[2];
+  std::vector<double> firstPaint;
+  for (int run = 0; run < kStartRuns; ++run) {
+    Start calendar;
+    Start minimal;
+    if (!RunStart(CALENDARIO_BINARY, kEsc, calendar) ||
+        !RunStart(MINIMAL_PAINT_BINARY, "q", minimal)) {
+      std::fputs("acceptance_bench: a start failed\n", stderr);
+      return;
+    }
+    times[0].push_back(calendar.milliseconds);
+    times[1].push_back(minimal.milliseconds);
+    peaks[0].push_back(calendar.peakKib);
+    peaks[1].push_back(minimal.peakKib);
+    firstPaint.push_back(calendar.bytes);
+  }
+  const double time = Median(times[0]);
+  const double baseTime = Median(times[1]);
+  const double peak = Median(peaks[0]);
+  const double basePeak = Median(peaks[1]);
+  Report("start to first frame, calendario", time, "ms", "", true);
+  Report("start to first frame, minimal ncursesw", baseTime, "ms", "", true);
+  Report("  ratio", time / baseTime, "x", "<= 1.5", time <= 1.5 * baseTime);
+  Report("peak RSS, calendario", peak, "KiB", "", true);
+  Report("peak RSS, minimal ncursesw", basePeak, "KiB", "", true);
+  Report("  ratio", peak / basePeak, "x", "<= 1.3", peak <= 1.3 * basePeak);
+  Report("first paint, calendario", Largest(firstPaint), "bytes", "<= 6144",
+         Largest(firstPaint) <= 6144);
+}
+
+// What one key costs: wall time from its write to the next idle mark less the key pause,
+// processor time, and screen bytes.
+struct KeyCosts {
+  std::vector<double> wall;
+  std::vector<double> processor;
+  std::vector<double> bytes;
+};
+
+bool TimeKey(pty_harness::PtyProgram& program, const char* key, KeyCosts& costs) {
+  const std::size_t from = program.Output().size();
+  const std::chrono::nanoseconds usedBefore = program.ProcessorTime();
+  const Clock::time_point begin = Clock::now();
+  program.Send(key);
+  if (!Check(program.WaitForNextIdleMark())) {
+    return false;
+  }
+  costs.wall.push_back((Milliseconds(Clock::now() - begin) - kKeyPause).count());
+  costs.processor.push_back(Milliseconds(program.ProcessorTime() - usedBefore).count());
+  costs.bytes.push_back(static_cast<double>(ScreenBytes(program.Output(), from)));
+  return true;
+}
+
+void ReportKey(const std::string& what, const KeyCosts& costs, double byteGoal) {
+  const double wall = Median(costs.wall);
+  const double processor = Median(costs.processor);
+  const double bytes = Largest(costs.bytes);
+  Report(what + ": write to idle less key pause", wall, "ms", "< 1", wall < 1.0);
+  Report(what + ": processor time", processor, "ms", "", true);
+  Report(what + ": bytes sent (largest)", bytes, "bytes",
+         "<= " + std::to_string(static_cast<int>(byteGoal)), bytes <= byteGoal);
+}
+
+void MeasureKeys() {
+  pty_harness::PtyProgram program(Options(CALENDARIO_BINARY));
+  if (!Check(program.WaitForIdle()) || !Check(program.SendAndWait("ott\r"))) {
+    return;
+  }
+  // In the year field: a digit on the first cell, then Left back to it, over and over; the
+  // cursor never reaches the last cell, where a typed digit would sound the error tone.
+  KeyCosts digit;
+  KeyCosts left;
+  constexpr char kDigits[] = "1928";
+  for (int run = 0; run < kKeyRuns; ++run) {
+    const char typed[] = {kDigits[run % 4], '\0'};
+    if (!TimeKey(program, typed, digit) || !TimeKey(program, kLeft, left)) {
+      return;
+    }
+  }
+  ReportKey("digit in the year field", digit, 100);
+  ReportKey("cursor move (Left)", left, 100);
+
+  // Accepting a month: Enter in the era field draws the title and the grid. A different year
+  // each time, typed beforehand, so that the grid really changes.
+  constexpr const char* kYears[] = {"1582", "2024", "1999", "2000", "1776",
+                                    "1900", "2100", "1066", "1492", "2500"};
+  KeyCosts month;
+  if (!Check(program.SendAndWait(kEsc))) {  // back to the month field
+    return;
+  }
+  for (int run = 0; run < kMonthRuns; ++run) {
+    const std::string year = kYears[run % 10];
+    if (!Check(program.SendAndWait("\r" + year + "\r")) || !TimeKey(program, "\r", month) ||
+        !Check(program.WaitForIdle())) {
+      return;
+    }
+  }
+  ReportKey("accepting a month (title and grid)", month, 700);
+}
+
+void MeasureIdle() {
+  pty_harness::PtyProgram program(Options(CALENDARIO_BINARY));
+  if (!Check(program.WaitForIdle())) {
+    return;
+  }
+  const std::chrono::nanoseconds before = program.ProcessorTime();
+  std::this_thread::sleep_for(kIdleTime);
+  const double used = Milliseconds(program.ProcessorTime() - before).count();
+  Report("processor time idle in the form, 10 s", used, "ms", "0 (< 0.5)", used < 0.5);
+}
+
+}  // namespace
+
+int main() {
+  MeasureStart();
+  MeasureKeys();
+  MeasureIdle();
+  std::printf("%-58s %12s %-6s %-10s %s\n", "figure", "value", "unit", "goal", "met");
+  for (const Row& row : rows) {
+    std::printf("%-58s %12.3f %-6s %-10s %s\n", row.figure.c_str(), row.value, row.unit.c_str(),
+                row.goal.c_str(), row.goal.empty() ? "" : (row.met ? "yes" : "NO"));
+  }
+  return 0;
+}

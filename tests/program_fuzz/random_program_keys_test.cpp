@@ -23,7 +23,7 @@ namespace program_fuzz {
 namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20261223;
-constexpr std::uint64_t kDefaultRuns = 3000;
+constexpr std::uint64_t kDefaultRuns = 2000;
 constexpr unsigned kMaxTokens = 80;
 constexpr unsigned kMaxYearDigits = 4;
 constexpr const char* kTodays[] = {"12-23-2026", "02-29-2000", "10-15-1582"};

@@ -34,8 +34,8 @@ constexpr char kToggleCursor = 22;  // Ctrl+V
 
 // A real invalid write. Sanitizer builds must let it fault, so that the program's own crash
 // handler is the one that runs, as it is for users.
-__attribute__((no_sanitize("undefined", "address"))) void CrashHere() {
-  int* volatile nowhere = nullptr;
+__attribute__((noinline, no_sanitize("undefined", "address"))) void CrashHere() {
+  volatile int* volatile nowhere = nullptr;
   *nowhere = 1;
 }
 

@@ -12,9 +12,17 @@ add_executable(acceptance_minimal_paint ${CMAKE_CURRENT_LIST_DIR}/acceptance_min
 target_include_directories(acceptance_minimal_paint PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(acceptance_minimal_paint PRIVATE PkgConfig::NCURSESW calendario_warnings)
 
+# The same program with the C++ runtime loaded as calendario loads it: the floor that linking
+# libstdc++ alone sets under start-up time and memory.
+add_executable(acceptance_minimal_paint_cxx ${CMAKE_CURRENT_LIST_DIR}/acceptance_minimal_paint.cpp)
+target_include_directories(acceptance_minimal_paint_cxx PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_options(acceptance_minimal_paint_cxx PRIVATE "LINKER:--no-as-needed")
+target_link_libraries(acceptance_minimal_paint_cxx PRIVATE PkgConfig::NCURSESW calendario_warnings)
+
 add_executable(acceptance_bench ${CMAKE_CURRENT_LIST_DIR}/acceptance_bench.cpp)
 target_link_libraries(acceptance_bench PRIVATE pty_harness calendario_warnings)
 target_compile_definitions(acceptance_bench PRIVATE
   CALENDARIO_BINARY="$<TARGET_FILE:calendario>"
-  MINIMAL_PAINT_BINARY="$<TARGET_FILE:acceptance_minimal_paint>")
-add_dependencies(acceptance_bench calendario acceptance_minimal_paint)
+  MINIMAL_PAINT_BINARY="$<TARGET_FILE:acceptance_minimal_paint>"
+  MINIMAL_PAINT_CXX_BINARY="$<TARGET_FILE:acceptance_minimal_paint_cxx>")
+add_dependencies(acceptance_bench calendario acceptance_minimal_paint acceptance_minimal_paint_cxx)

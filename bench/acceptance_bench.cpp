@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+
+// The program measured: the build's own calendario, or another build of it named as the first
+// argument ("" for the own), to compare the two. A second argument "start" measures the
+// start-up alone.
+const char* calendario = CALENDARIO_BINARY;
 
 constexpr int kStartRuns = 30;
 constexpr int kKeyRuns = 40;
@@ -89,11 +95,25 @@ bool Check(const ::testing::AssertionResult& result) {
   return static_cast<bool>(result);
 }
 
-// One start: the time to the first idle mark, the bytes until then, and the peak resident size
-// once a key has ended it.
+// The anonymous memory (heap, stack, written data: what the program itself holds, apart from
+// the code and read-only pages it shares) of a running process, in KiB.
+double AnonymousKib(pid_t pid) {
+  std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  for (std::string name; rollup >> name;) {
+    double kib = 0.0;
+    if (name == "Anonymous:" && rollup >> kib) {
+      return kib;
+    }
+  }
+  return 0.0;
+}
+
+// One start: the time to the first idle mark, the bytes until then, the anonymous memory then,
+// and the peak resident size once a key has ended it.
 struct Start {
   double milliseconds = 0.0;
   double bytes = 0.0;
+  double anonymousKib = 0.0;
   double peakKib = 0.0;
 };
 
@@ -105,6 +125,7 @@ bool RunStart(const char* path, const char* quitKey, Start& start) {
   }
   start.milliseconds = Milliseconds(Clock::now() - begin).count();
   start.bytes = static_cast<double>(ScreenBytes(program.Output(), 0));
+  start.anonymousKib = AnonymousKib(program.Pid());
   program.Send(quitKey);
   const pty_harness::ExitStatus status = program.WaitForExit();
   start.peakKib = static_cast<double>(program.Usage().ru_maxrss);
@@ -112,35 +133,49 @@ bool RunStart(const char* path, const char* quitKey, Start& start) {
 }
 
 void MeasureStart() {
-  std::vector<double> times[2];
-  std::vector<double> peaks[2];
-  std::vector<double> firstPaint;
+  struct Measured {
+    const char* name;
+    const char* path;
+    const char* quitKey;
+    std::vector<double> times;
+    std::vector<double> peaks;
+    std::vector<double> anonymous;
+    std::vector<double> bytes;
+  };
+  Measured programs[] = {
+      {"calendario", calendario, kEsc, {}, {}, {}, {}},
+      {"minimal ncursesw", MINIMAL_PAINT_BINARY, "q", {}, {}, {}, {}},
+      {"minimal ncursesw + libstdc++", MINIMAL_PAINT_CXX_BINARY, "q", {}, {}, {}, {}}};
   for (int run = 0; run < kStartRuns; ++run) {
-    Start calendar;
-    Start minimal;
-    if (!RunStart(CALENDARIO_BINARY, kEsc, calendar) ||
-        !RunStart(MINIMAL_PAINT_BINARY, "q", minimal)) {
-      std::fputs("acceptance_bench: a start failed\n", stderr);
-      return;
+    for (Measured& measured : programs) {
+      Start start;
+      if (!RunStart(measured.path, measured.quitKey, start)) {
+        std::fprintf(stderr, "acceptance_bench: %s did not start and end\n", measured.name);
+        return;
+      }
+      measured.times.push_back(start.milliseconds);
+      measured.peaks.push_back(start.peakKib);
+      measured.anonymous.push_back(start.anonymousKib);
+      measured.bytes.push_back(start.bytes);
     }
-    times[0].push_back(calendar.milliseconds);
-    times[1].push_back(minimal.milliseconds);
-    peaks[0].push_back(calendar.peakKib);
-    peaks[1].push_back(minimal.peakKib);
-    firstPaint.push_back(calendar.bytes);
   }
-  const double time = Median(times[0]);
-  const double baseTime = Median(times[1]);
-  const double peak = Median(peaks[0]);
-  const double basePeak = Median(peaks[1]);
-  Report("start to first frame, calendario", time, "ms", "", true);
-  Report("start to first frame, minimal ncursesw", baseTime, "ms", "", true);
-  Report("  ratio", time / baseTime, "x", "<= 1.5", time <= 1.5 * baseTime);
-  Report("peak RSS, calendario", peak, "KiB", "", true);
-  Report("peak RSS, minimal ncursesw", basePeak, "KiB", "", true);
-  Report("  ratio", peak / basePeak, "x", "<= 1.3", peak <= 1.3 * basePeak);
-  Report("first paint, calendario", Largest(firstPaint), "bytes", "<= 6144",
-         Largest(firstPaint) <= 6144);
+  for (const Measured& measured : programs) {
+    Report(std::string("start to first frame, ") + measured.name, Median(measured.times), "ms", "",
+           true);
+  }
+  const double timeRatio = Median(programs[0].times) / Median(programs[1].times);
+  Report("  ratio calendario / minimal", timeRatio, "x", "<= 1.5", timeRatio <= 1.5);
+  for (const Measured& measured : programs) {
+    Report(std::string("peak RSS, ") + measured.name, Median(measured.peaks), "KiB", "", true);
+  }
+  const double peakRatio = Median(programs[0].peaks) / Median(programs[1].peaks);
+  Report("  ratio calendario / minimal", peakRatio, "x", "<= 1.3", peakRatio <= 1.3);
+  for (const Measured& measured : programs) {
+    Report(std::string("anonymous memory at first frame, ") + measured.name,
+           Median(measured.anonymous), "KiB", "", true);
+  }
+  const double firstPaint = Largest(programs[0].bytes);
+  Report("first paint, calendario", firstPaint, "bytes", "<= 6144", firstPaint <= 6144);
 }
 
 // What one key costs: wall time from its write to the next idle mark less the key pause,
@@ -176,7 +211,7 @@ void ReportKey(const std::string& what, const KeyCosts& costs, double byteGoal) 
 }
 
 void MeasureKeys() {
-  pty_harness::PtyProgram program(Options(CALENDARIO_BINARY));
+  pty_harness::PtyProgram program(Options(calendario));
   if (!Check(program.WaitForIdle()) || !Check(program.SendAndWait("ott\r"))) {
     return;
   }
@@ -213,7 +248,7 @@ void MeasureKeys() {
 }
 
 void MeasureIdle() {
-  pty_harness::PtyProgram program(Options(CALENDARIO_BINARY));
+  pty_harness::PtyProgram program(Options(calendario));
   if (!Check(program.WaitForIdle())) {
     return;
   }
@@ -225,13 +260,18 @@ void MeasureIdle() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1 && argv[1][0] != '\0') {
+    calendario = argv[1];
+  }
   MeasureStart();
-  MeasureKeys();
-  MeasureIdle();
-  std::printf("%-58s %12s %-6s %-10s %s\n", "figure", "value", "unit", "goal", "met");
+  if (argc <= 2 || std::string(argv[2]) != "start") {
+    MeasureKeys();
+    MeasureIdle();
+  }
+  std::printf("%-60s %10s %-6s %-9s %s\n", "figure", "value", "unit", "goal", "met");
   for (const Row& row : rows) {
-    std::printf("%-58s %12.3f %-6s %-10s %s\n", row.figure.c_str(), row.value, row.unit.c_str(),
+    std::printf("%-60s %10.3f %-6s %-9s %s\n", row.figure.c_str(), row.value, row.unit.c_str(),
                 row.goal.c_str(), row.goal.empty() ? "" : (row.met ? "yes" : "NO"));
   }
   return 0;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <ostream>
 #include <string>
 
 #include "tests/acceptance/calendar_run.h"
@@ -46,12 +48,26 @@ TEST(Sessions, October1582ShowsTheDaysAroundTheCalendarChange) {
   }
 }
 
+// A row's label as a test name: letters and digits, the rest as "_".
+template <typename Row>
+std::string LabelName(const ::testing::TestParamInfo<Row>& info) {
+  std::string name = info.param.label;
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+      '_');
+  return name;
+}
+
 struct MonthRow {
   const char* label;
   const char* keys;   // typed into the first form
   const char* title;  // row 10, columns 30 to 51
   const char* form;   // row 5, columns 17 to 47, as the form opens again
 };
+
+void PrintTo(const MonthRow& row, std::ostream* out) {
+  *out << row.label;
+}
 
 const MonthRow kMonthRows[] = {
     {"44 BC", "mar\r44\x1b[3~\x1b[3~\ra\r", "MARZO        44 a.C.  ",
@@ -78,7 +94,8 @@ TEST_P(MonthShown, BeforeOrAfterChristAndTheFormReopensWithTheYearAsWritten) {
   EXPECT_EQ(program.BellCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessions, MonthShown, ::testing::ValuesIn(kMonthRows));
+INSTANTIATE_TEST_SUITE_P(Sessions, MonthShown, ::testing::ValuesIn(kMonthRows),
+                         LabelName<MonthRow>);
 
 TEST(Sessions, ALongerTitleIsWhollyReplacedByAShorterOne) {
   PtyProgram program(acceptance::CalendarOptions());
@@ -99,6 +116,10 @@ struct RefusalRow {
   const char* then;   // keys that go on to a month shown
   const char* title;  // row 10, columns 30 to 51
 };
+
+void PrintTo(const RefusalRow& row, std::ostream* out) {
+  *out << row.label;
+}
 
 const RefusalRow kRefusalRows[] = {
     {"no such month", "xyz\r", kMonthColumn, "XYZ", "ott\r1582\rD\r", "OTTOBRE      1582 d.C."},
@@ -146,7 +167,8 @@ TEST_P(Refusal, RingsTheBellAndLeavesTheFieldOpenWithTheEntry) {
   EXPECT_EQ(program.BellCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessions, Refusal, ::testing::ValuesIn(kRefusalRows));
+INSTANTIATE_TEST_SUITE_P(Sessions, Refusal, ::testing::ValuesIn(kRefusalRows),
+                         LabelName<RefusalRow>);
 
 TEST(Sessions, EscStepsBackThroughTheFieldsAndQuitsWithTheUsersScreenBack) {
   for (const int rows : {25, 24}) {

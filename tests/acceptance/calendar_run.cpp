@@ -3,7 +3,6 @@
 // editors) and the colour layer as terminal palette digits, "." for the terminal's default.
 #include "tests/acceptance/calendar_run.h"
 
-#include <termios.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -210,16 +209,6 @@ Snapshot Take(const pty_harness::PtyProgram& program, int top, int left) {
 
 const std::string& CellOf(const Snapshot& snapshot, int row, int column) {
   return snapshot.cells.at(static_cast<std::size_t>((row - 1) * kScreenColumns + column - 1));
-}
-
-void ExpectTerminalRestored(const pty_harness::PtyProgram& program) {
-  EXPECT_FALSE(program.AlternateScreen());
-  EXPECT_TRUE(program.CursorVisible());
-  const termios modes = program.Modes();
-  EXPECT_NE(modes.c_lflag & ECHO, 0u);
-  EXPECT_NE(modes.c_lflag & ICANON, 0u);
-  EXPECT_NE(modes.c_lflag & ISIG, 0u);
-  EXPECT_NE(modes.c_iflag & ICRNL, 0u);
 }
 
 }  // namespace acceptance

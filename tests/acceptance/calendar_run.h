@@ -69,8 +69,6 @@ Snapshot Take(const pty_harness::PtyProgram& program, int top = 1, int left = 1)
 // A cell of the snapshot as "glyph/foreground/background".
 const std::string& CellOf(const Snapshot& snapshot, int row, int column);
 
-// The terminal as the program found it: alternate screen left, cursor shown, echo, line
-// editing, signals and carriage-return translation on.
-void ExpectTerminalRestored(const pty_harness::PtyProgram& program);
+using pty_harness::ExpectTerminalRestored;
 
 }  // namespace acceptance

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "key_stream_check.h"
+#include "support/random_runs.h"
 
 namespace field_editor_test {
 namespace {
@@ -31,24 +32,7 @@ constexpr char kFiller = static_cast<char>(177);
 // The editing keys that keep a field open: Left, Right, Ins, Del.
 constexpr std::uint8_t kEditingScans[] = {75, 77, 82, 83};
 
-std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') {
-    return fallback;
-  }
-  return std::strtoull(value, nullptr, 10);
-}
-
-class Dice {
- public:
-  explicit Dice(std::uint64_t seed) : engine_(seed) {}
-  // 0 to count - 1; the engine's sequence is the same on every platform.
-  unsigned Below(unsigned count) { return static_cast<unsigned>(engine_() % count); }
-  char Byte() { return static_cast<char>(Below(256)); }
-
- private:
-  std::mt19937_64 engine_;
-};
+using test_support::Dice;
 
 std::string ExtendedKey(std::uint8_t scan) {
   return std::string(1, '\0') + static_cast<char>(scan);
@@ -114,8 +98,10 @@ KeyStreamRun RandomRun(std::uint64_t seed) {
 }
 
 TEST(EditFieldRandomKeys, InvariantsHoldForEveryStream) {
-  const std::uint64_t seed = FromEnvironment("CALENDARIO_FIELD_FUZZ_SEED", kDefaultSeed);
-  const std::uint64_t runs = FromEnvironment("CALENDARIO_FIELD_FUZZ_RUNS", kDefaultRuns);
+  const std::uint64_t seed =
+      test_support::NumberFromEnvironment("CALENDARIO_FIELD_FUZZ_SEED", kDefaultSeed);
+  const std::uint64_t runs =
+      test_support::NumberFromEnvironment("CALENDARIO_FIELD_FUZZ_RUNS", kDefaultRuns);
   const auto start = std::chrono::steady_clock::now();
   std::uint64_t keys = 0;
   std::uint64_t returned = 0;

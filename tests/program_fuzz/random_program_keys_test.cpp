@@ -18,6 +18,7 @@
 #include "calendar/calendar_texts.h"
 #include "console/test_device.h"
 #include "program_run_check.h"
+#include "support/random_runs.h"
 
 namespace program_fuzz {
 namespace {
@@ -32,23 +33,7 @@ constexpr const char* kOtherExits[] = {"<Tab>", "<S-Tab>", "<Up>",   "<Down>", "
                                        "<End>", "<PgUp>",  "<PgDn>", "<F1>",   "<F10>"};
 constexpr const char* kEditingKeys[] = {"<BS>", "<Left>", "<Right>", "<Ins>", "<Del>"};
 
-std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') {
-    return fallback;
-  }
-  return std::strtoull(value, nullptr, 10);
-}
-
-class Dice {
- public:
-  explicit Dice(std::uint64_t seed) : engine_(seed) {}
-  // 0 to count - 1; the engine's sequence is the same on every platform.
-  unsigned Below(std::size_t count) { return static_cast<unsigned>(engine_() % count); }
-
- private:
-  std::mt19937_64 engine_;
-};
+using test_support::Dice;
 
 void Append(std::vector<std::string>& keys, const std::string& script) {
   const std::vector<std::string> parsed = console::ParseKeys(script);
@@ -112,8 +97,10 @@ ProgramRun RandomRun(std::uint64_t seed) {
 }
 
 TEST(ProgramRandomKeys, InvariantsHoldForEveryStream) {
-  const std::uint64_t seed = FromEnvironment("CALENDARIO_PROGRAM_FUZZ_SEED", kDefaultSeed);
-  const std::uint64_t runs = FromEnvironment("CALENDARIO_PROGRAM_FUZZ_RUNS", kDefaultRuns);
+  const std::uint64_t seed =
+      test_support::NumberFromEnvironment("CALENDARIO_PROGRAM_FUZZ_SEED", kDefaultSeed);
+  const std::uint64_t runs =
+      test_support::NumberFromEnvironment("CALENDARIO_PROGRAM_FUZZ_RUNS", kDefaultRuns);
   const auto start = std::chrono::steady_clock::now();
   std::uint64_t keys = 0;
   std::uint64_t accepted = 0;

@@ -491,4 +491,14 @@ PipedRun RunWithoutTerminal(const Options& options) {
   return run;
 }
 
+void ExpectTerminalRestored(const PtyProgram& program) {
+  EXPECT_FALSE(program.AlternateScreen());
+  EXPECT_TRUE(program.CursorVisible());
+  const termios modes = program.Modes();
+  EXPECT_NE(modes.c_lflag & ECHO, 0u);
+  EXPECT_NE(modes.c_lflag & ICANON, 0u);
+  EXPECT_NE(modes.c_lflag & ISIG, 0u);
+  EXPECT_NE(modes.c_iflag & ICRNL, 0u);
+}
+
 }  // namespace pty_harness

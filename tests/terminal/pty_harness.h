@@ -146,4 +146,8 @@ struct PipedRun {
 };
 PipedRun RunWithoutTerminal(const Options& options);
 
+// Expects the terminal as the user had it once the program has ended: alternate screen left,
+// cursor shown, echo, line editing, signals and CR translation back on.
+void ExpectTerminalRestored(const PtyProgram& program);
+
 }  // namespace pty_harness

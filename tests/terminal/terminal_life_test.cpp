@@ -15,15 +15,7 @@ namespace {
 using pty_harness::PtyProgram;
 using terminal_test::DemoOptions;
 
-void ExpectRestored(const PtyProgram& program) {
-  EXPECT_FALSE(program.AlternateScreen());
-  EXPECT_TRUE(program.CursorVisible());
-  const termios modes = program.Modes();
-  EXPECT_NE(modes.c_lflag & ECHO, 0u);
-  EXPECT_NE(modes.c_lflag & ICANON, 0u);
-  EXPECT_NE(modes.c_lflag & ISIG, 0u);
-  EXPECT_NE(modes.c_iflag & ICRNL, 0u);
-}
+using pty_harness::ExpectTerminalRestored;
 
 struct ExitRow {
   const char* label;
@@ -58,7 +50,7 @@ TEST(TerminalLife, EveryWayOutRestoresTheTerminalWithTheRightStatus) {
     const pty_harness::ExitStatus status = program.WaitForExit();
     EXPECT_EQ(status.ShellStatus(), row.shellStatus);
     EXPECT_EQ(status.exited, row.shellStatus < 128);
-    ExpectRestored(program);
+    ExpectTerminalRestored(program);
   }
 }
 
@@ -82,7 +74,7 @@ TEST(TerminalLife, ASignalDuringTheTooSmallNoticeStillRestores) {
   ASSERT_TRUE(program.WaitForIdle());
   program.Signal(SIGTERM);
   EXPECT_EQ(program.WaitForExit().ShellStatus(), 128 + SIGTERM);
-  ExpectRestored(program);
+  ExpectTerminalRestored(program);
 }
 
 TEST(TerminalLife, WithoutAnAlternateScreenTheLastPictureIsErased) {
@@ -94,7 +86,7 @@ TEST(TerminalLife, WithoutAnAlternateScreenTheLastPictureIsErased) {
   EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
   EXPECT_EQ(program.ScreenText().find_first_not_of(" \n"), std::string::npos)
       << program.ScreenText();
-  ExpectRestored(program);
+  ExpectTerminalRestored(program);
 }
 
 // Ways to start the demo where it must refuse: the options and what the one line says.

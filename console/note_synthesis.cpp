@@ -20,8 +20,18 @@ constexpr std::int16_t kToneAmplitude = 8192;
 // The sample index at which a time (seconds from the first note) falls. Every boundary is
 // rounded from the running time, so the lengths of many notes do not drift apart.
 std::size_t SampleAt(double seconds, int sampleRate) {
-  const double index = std::round(seconds * sampleRate);
-  return index > 0.0 ? static_cast<std::size_t>(index) : 0;
+  // Rounding half away from zero by hand: for a value of 0 or more the conversion truncates,
+  // and the program then needs no maths library.
+  constexpr double kLastIndex = 9.0e15;  // well inside both a double's whole numbers and size_t
+  const double index = seconds * sampleRate;
+  if (!(index > 0.0)) {
+    return 0;
+  }
+  if (index >= kLastIndex) {
+    return static_cast<std::size_t>(kLastIndex);
+  }
+  const auto whole = static_cast<std::size_t>(index);
+  return index - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
 }
 
 bool Audible(const Note& note) {
@@ -34,8 +44,12 @@ void WriteSquareWave(double frequency, int sampleRate, std::size_t first, std::s
                      std::vector<std::int16_t>& samples) {
   const double halfPeriodsPerSample = 2.0 * frequency / sampleRate;
   for (std::size_t i = first; i < end; ++i) {
-    const double halfPeriod = std::floor(static_cast<double>(i - first) * halfPeriodsPerSample);
-    const bool positive = std::fmod(halfPeriod, 2.0) == 0.0;
+    // Whole half-periods so far; the product is never negative, so truncation is floor. Past
+    // 2^53 a double has no odd whole numbers left, and every half-period counts as even.
+    constexpr double kLastOddHalfPeriod = 9.0e15;
+    const double halfPeriods = static_cast<double>(i - first) * halfPeriodsPerSample;
+    const bool positive =
+        !(halfPeriods < kLastOddHalfPeriod) || static_cast<std::uint64_t>(halfPeriods) % 2 == 0;
     samples[i] = positive ? kToneAmplitude : static_cast<std::int16_t>(-kToneAmplitude);
   }
 }

@@ -65,14 +65,49 @@ double WholeNoteSeconds(const ParserState& state) {
   return kSecondsPerMinute / state.tempo * kQuarterNotesPerWhole;
 }
 
+// Products and exact powers of two stand in for pow here and below: the program then needs no
+// maths library at all, which keeps its start-up small.
 double LengthSeconds(const ParserState& state, int length, int dots) {
-  return WholeNoteSeconds(state) / length * std::pow(kDotFactor, dots);
+  double factor = 1.0;
+  for (int dot = 0; dot < dots; ++dot) {
+    factor *= kDotFactor;
+  }
+  return WholeNoteSeconds(state) / length * factor;
 }
+
+// 2^(k/12) for the semitones k = 0 to 11 of an equal-tempered octave.
+constexpr double kSemitoneRatios[kSemitonesPerOctave] = {
+    1.0,
+    1.0594630943592953,
+    1.122462048309373,
+    1.189207115002721,
+    1.2599210498948732,
+    1.3348398541700344,
+    1.4142135623730951,
+    1.4983070768766815,
+    1.5874010519681994,
+    1.681792830507429,
+    1.7817974362806785,
+    1.8877486253633868,
+};
 
 // The frequency of the note that many semitones above octave 0 C.
 double SemitoneHz(int semitonesAboveLowC) {
-  return kReferenceHz * std::pow(2.0, static_cast<double>(semitonesAboveLowC - kReferenceNote) /
-                                          kSemitonesPerOctave);
+  const int fromReference = semitonesAboveLowC - kReferenceNote;
+  int octaves = fromReference / kSemitonesPerOctave;
+  int semitone = fromReference % kSemitonesPerOctave;
+  if (semitone < 0) {  // the remainder takes the dividend's sign; step down one octave instead
+    semitone += kSemitonesPerOctave;
+    --octaves;
+  }
+  double hz = kReferenceHz * kSemitoneRatios[semitone];
+  for (; octaves > 0; --octaves) {
+    hz *= 2.0;
+  }
+  for (; octaves < 0; ++octaves) {
+    hz /= 2.0;
+  }
+  return hz;
 }
 
 Note Tone(const ParserState& state, double frequency, double seconds) {

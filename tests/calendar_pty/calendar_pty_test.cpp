@@ -31,26 +31,29 @@ std::tm Today() {
   localtime_r(&now, &local);
   return local;
 }
-std::string TodaysMonth() {
+// Row 5 as the form opens on today's month and year.
+std::string FormRowForToday() {
   constexpr const char* kAbbreviations[] = {"GEN", "FEB", "MAR", "APR", "MAG", "GIU",
                                             "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
-  return kAbbreviations[Today().tm_mon];
-}
-std::string TodaysYear() {
-  return std::to_string(Today().tm_year + 1900);
+  const std::tm today = Today();
+  return RowWith(17, std::string("Mese: ") + kAbbreviations[today.tm_mon] + "  Anno: " +
+                         std::to_string(today.tm_year + 1900) + "  Epoca: D (D=d.C. A=a.C.)");
 }
 
 TEST(CalendarOnTerminal, StartsWithTheFirstScreenAndQuitsOnEsc) {
   pty_harness::Options options;
   options.path = CALENDARIO_BINARY;
+  // The clock is read before and after start-up, so a new month in between is no failure.
+  const std::string formBefore = FormRowForToday();
   pty_harness::PtyProgram program(options);
   ASSERT_TRUE(program.WaitForIdle());
+  const std::string formAfter = FormRowForToday();
 
   EXPECT_EQ(program.RowText(2),
             RowWith(13, "Calendario perpetuo valido dal 4713 a.C.  al 3000 d.C."))
       << program.ScreenText();
-  EXPECT_EQ(program.RowText(5), RowWith(17, "Mese: " + TodaysMonth() + "  Anno: " + TodaysYear() +
-                                                "  Epoca: D (D=d.C. A=a.C.)"));
+  const std::string form = program.RowText(5);
+  EXPECT_TRUE(form == formBefore || form == formAfter) << form;
   EXPECT_EQ(program.RowText(11), RowWith(22, "┌────┬────┬────┬────┬────┬────┬────┐"));
   EXPECT_EQ(program.RowText(14), RowWith(22, "│    │    │    │    │    │    │    │"));
   EXPECT_EQ(program.RowText(22), RowWith(28, "(Premi <Esc> per uscire)"));

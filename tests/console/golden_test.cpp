@@ -32,7 +32,8 @@ TEST_F(ConsoleTest, SampleScreenMatchesItsGoldenFile) {
 }
 
 TEST_F(ConsoleTest, AChangedScreenFailsWithALineDiff) {
-  if (const char* update = std::getenv("CALENDARIO_UPDATE_GOLDEN"); update != nullptr) {
+  if (const char* update = std::getenv("CALENDARIO_UPDATE_GOLDEN");
+      update != nullptr && std::string_view(update) == "1") {
     GTEST_SKIP() << "golden files are being rewritten";
   }
   DrawSample();

@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -116,9 +117,15 @@ int ColourIndex(const VTermColor& colour, bool isDefault) {
 std::vector<std::string> DefaultEnvironment() {
   // In a sanitizer build the program's own crash handler must stay the one that runs, since
   // restoring the terminal after a crash is what the tests check; elsewhere this is inert.
-  return {"TERM=xterm-256color", "LANG=C.UTF-8", std::string(console::kIdleMarkVariable) + "=1",
-          "PATH=/usr/bin:/bin",
-          "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0"};
+  std::vector<std::string> env = {
+      "TERM=xterm-256color", "LANG=C.UTF-8", std::string(console::kIdleMarkVariable) + "=1",
+      "PATH=/usr/bin:/bin",
+      "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0"};
+  // The program's today must be the test's today, so a caller's time zone goes along.
+  if (const char* zone = std::getenv("TZ"); zone != nullptr) {
+    env.push_back(std::string("TZ=") + zone);
+  }
+  return env;
 }
 
 void SetVariable(std::vector<std::string>& env, const std::string& name,

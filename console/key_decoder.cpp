@@ -84,12 +84,13 @@ struct CodeRow {
   int code;
   Key key;
 };
+// KEY_SUSPEND is how the Linux console's description names Ctrl+Z; it is still Ctrl+Z.
 const CodeRow kCodeRows[] = {
     {KEY_UP, kUp},       {KEY_DOWN, kDown}, {KEY_LEFT, kLeft},     {KEY_RIGHT, kRight},
     {KEY_HOME, kHome},   {KEY_END, kEnd},   {KEY_PPAGE, kPageUp},  {KEY_NPAGE, kPageDown},
     {KEY_IC, kInsert},   {KEY_DC, kDelete}, {KEY_BTAB, kShiftTab}, {KEY_BACKSPACE, kBackspace},
     {KEY_ENTER, kEnter}, {KEY_FIND, kHome}, {KEY_SELECT, kEnd},    {KEY_A1, kHome},
-    {KEY_A3, kPageUp},   {KEY_C1, kEnd},    {KEY_C3, kPageDown},
+    {KEY_A3, kPageUp},   {KEY_C1, kEnd},    {KEY_C3, kPageDown},   {KEY_SUSPEND, Character(26)},
 };
 
 // Keys known only as extended capabilities, numbered by ncurses at run time.
@@ -136,6 +137,26 @@ const SequenceRow kSequenceRows[] = {
     {"\033[12~", FunctionKey(kModifiers[0], 2)},
     {"\033[13~", FunctionKey(kModifiers[0], 3)},
     {"\033[14~", FunctionKey(kModifiers[0], 4)},
+    // Plain function keys as xterm-like terminals send them whatever TERM says (a vt100
+    // description has no F5-F12, the Linux console's other F1-F5), and as the Linux console
+    // sends F1-F5.
+    {"\033OP", FunctionKey(kModifiers[0], 1)},
+    {"\033OQ", FunctionKey(kModifiers[0], 2)},
+    {"\033OR", FunctionKey(kModifiers[0], 3)},
+    {"\033OS", FunctionKey(kModifiers[0], 4)},
+    {"\033[15~", FunctionKey(kModifiers[0], 5)},
+    {"\033[17~", FunctionKey(kModifiers[0], 6)},
+    {"\033[18~", FunctionKey(kModifiers[0], 7)},
+    {"\033[19~", FunctionKey(kModifiers[0], 8)},
+    {"\033[20~", FunctionKey(kModifiers[0], 9)},
+    {"\033[21~", FunctionKey(kModifiers[0], 10)},
+    {"\033[23~", FunctionKey(kModifiers[0], 11)},
+    {"\033[24~", FunctionKey(kModifiers[0], 12)},
+    {"\033[[A", FunctionKey(kModifiers[0], 1)},
+    {"\033[[B", FunctionKey(kModifiers[0], 2)},
+    {"\033[[C", FunctionKey(kModifiers[0], 3)},
+    {"\033[[D", FunctionKey(kModifiers[0], 4)},
+    {"\033[[E", FunctionKey(kModifiers[0], 5)},
 };
 
 // The xterm sequences of F1-F12 with a modifier parameter m: CSI 1;m P-S, then CSI n;m ~.
@@ -219,7 +240,7 @@ KeyDecoder::KeyDecoder(const std::function<int(const char* name)>& capabilityCod
   }
   for (const Modifier& modifier : kModifiers) {
     if (modifier.parameter == 1) {
-      continue;  // plain function keys are in every description
+      continue;  // plain function keys are in the descriptions and the table above
     }
     for (int number = 1; number <= kFunctionKeys; ++number) {
       bind(ModifiedFunctionSequence(number, modifier.parameter), FunctionKey(modifier, number));

@@ -62,6 +62,7 @@ TEST(KeyDecoder, DecodesWhatNcursesReturnsThroughOneTable) {
       {"not a character at all", {Char(-1)}, {}},
       {"Ctrl+Space would look like an extended key", {Char(0)}, {}},
       {"Ctrl+C", {Char(3)}, {C(3)}},
+      {"Ctrl+Z as the Linux console's suspend key", {Code(KEY_SUSPEND)}, {C(26)}},
       {"Ctrl+backslash", {Char(28)}, {C(28)}},
       {"Backspace 127", {Char(127)}, {C(8)}},
       {"Ctrl+H", {Char(8)}, {C(8)}},
@@ -162,7 +163,8 @@ TEST(KeyDecoder, BindsEachMissingSequenceToAPrivateCodeThatDecodes) {
       {"\033OH", X(71)},      {"\033[8~", X(79)},     {"\033OM", C(13)},      {"\033[11~", X(59)},
       {"\033[1;2P", X(84)},   {"\033[1;2S", X(87)},   {"\033[15;2~", X(88)},  {"\033[21;2~", X(93)},
       {"\033[23;2~", X(135)}, {"\033[1;5P", X(94)},   {"\033[21;5~", X(103)}, {"\033[1;3P", X(104)},
-      {"\033[21;3~", X(113)}, {"\033[24;3~", X(140)},
+      {"\033[21;3~", X(113)}, {"\033[24;3~", X(140)}, {"\033OP", X(59)},      {"\033[15~", X(63)},
+      {"\033[24~", X(134)},   {"\033[[A", X(59)},     {"\033[[E", X(63)},
   };
   for (const Binding& binding : expected) {
     SCOPED_TRACE(binding.sequence + 1);

@@ -72,6 +72,8 @@ const KeyRow kKeyRows[] = {
     {"F10", "\033[21~", "x 68"},
     {"F11", "\033[23~", "x 133"},
     {"F12", "\033[24~", "x 134"},
+    {"F1, Linux console", "\033[[A", "x 59"},
+    {"F5, Linux console", "\033[[E", "x 63"},
     {"Shift+F1", "\033[1;2P", "x 84"},
     {"Shift+F4", "\033[1;2S", "x 87"},
     {"Shift+F5", "\033[15;2~", "x 88"},
@@ -118,7 +120,8 @@ TEST_P(TerminalKeys, DecodesEachSequenceToOneKeyOrNone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Descriptions, TerminalKeys,
-                         ::testing::Values("xterm-256color", "screen-256color", "tmux-256color"),
+                         ::testing::Values("xterm-256color", "screen-256color", "tmux-256color",
+                                           "xterm", "linux", "vt100"),
                          [](const auto& param) {
                            std::string name = param.param;
                            std::erase(name, '-');

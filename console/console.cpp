@@ -210,8 +210,13 @@ void PrintFormatted(const std::string& mask, const std::string& text) {
 }
 
 void PrintFormatted(const std::string& mask, double number) {
-  // The field is the first run of "#", with an optional "." and more "#" after it.
-  const std::size_t start = mask.find_first_of("#.");
+  // The field is the first run of "#", with an optional "." and more "#" after it, or a "."
+  // that a "#" follows; any other "." is text around the field ("Tot. ###").
+  std::size_t start = mask.find_first_of("#.");
+  while (start != std::string::npos && mask[start] == kDecimalPoint &&
+         (start + 1 == mask.size() || mask[start + 1] != kDigitPlace)) {
+    start = mask.find_first_of("#.", start + 1);
+  }
   std::size_t position = start;
   int integerPlaces = 0;
   int decimals = 0;

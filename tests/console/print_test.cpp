@@ -101,8 +101,12 @@ TEST_F(ConsoleTest, TextMasksPadOrCutToTheirWidth) {
 TEST_F(ConsoleTest, MaskTextAroundTheFieldIsWrittenAsIs) {
   console::PrintFormatted("(&)", std::string("x"));
   console::PrintFormatted("n=###!", 5.0);
+  console::PrintFormatted("Tot. ###", 5.0);
+  console::PrintFormatted("a.b .##", 0.25);
   EXPECT_EQ(Row(1), "(x)");
   EXPECT_EQ(Row(2), "n=  5!");
+  EXPECT_EQ(Row(3), "Tot.   5") << "a point that no # follows is text";
+  EXPECT_EQ(Row(4), "a.b .25");
 }
 
 }  // namespace

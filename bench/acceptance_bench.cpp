@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "console/terminal_idle_mark.h"
-#include "tests/terminal/pty_harness.h"
+#include "console/terminal/terminal_idle_mark.h"
+#include "test_kit/pty_harness.h"
 
 namespace {
 

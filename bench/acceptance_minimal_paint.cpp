@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "console/terminal_idle_mark.h"
+#include "console/terminal/terminal_idle_mark.h"
 
 namespace {
 

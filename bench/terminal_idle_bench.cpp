@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/terminal/pty_harness.h"
+#include "test_kit/pty_harness.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/terminal/pty_harness.h"
+#include "test_kit/pty_harness.h"
 
 namespace acceptance {
 

@@ -6,7 +6,7 @@
 
 #include "calendar/date_form.h"
 #include "console/console.h"
-#include "console/test_device.h"
+#include "test_kit/test_device.h"
 #include "session.h"
 
 namespace calendar_test {

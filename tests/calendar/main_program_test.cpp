@@ -5,7 +5,7 @@
 
 #include "console/cp437.h"
 #include "session.h"
-#include "support/screen_dump.h"
+#include "test_kit/screen_dump.h"
 
 namespace calendar_test {
 namespace {

@@ -6,7 +6,7 @@
 #include "calendar/date_form.h"
 #include "calendar/main_program.h"
 #include "console/console.h"
-#include "console/test_device.h"
+#include "test_kit/test_device.h"
 
 namespace calendar_test {
 namespace {

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <string>
 
-#include "tests/terminal/pty_harness.h"
+#include "test_kit/pty_harness.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/test_device.h"
+#include "test_kit/test_device.h"
 
 class ConsoleTest : public ::testing::Test {
  protected:

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "console_fixture.h"
-#include "support/screen_dump.h"
+#include "test_kit/screen_dump.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "edit_session.h"
 
 #include "console/console.h"
-#include "console/test_device.h"
+#include "test_kit/test_device.h"
 
 namespace field_editor_test {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/test_device.h"
+#include "test_kit/test_device.h"
 #include "edit_session.h"
 #include "field_editor/field_editor.h"
-#include "support/screen_dump.h"
+#include "test_kit/screen_dump.h"
 
 namespace field_editor_test {
 namespace {

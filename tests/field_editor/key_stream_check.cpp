@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "console/console.h"
-#include "console/test_device.h"
+#include "test_kit/test_device.h"
 
 namespace field_editor_test {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "key_stream_check.h"
-#include "support/random_runs.h"
+#include "test_kit/random_runs.h"
 
 namespace field_editor_test {
 namespace {

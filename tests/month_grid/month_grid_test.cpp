@@ -12,8 +12,8 @@
 #include "calendar_math/calendar_math.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "console/test_device.h"
-#include "support/screen_dump.h"
+#include "test_kit/test_device.h"
+#include "test_kit/screen_dump.h"
 
 namespace {
 

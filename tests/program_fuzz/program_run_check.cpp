@@ -16,7 +16,7 @@
 #include "calendar/month_grid.h"
 #include "calendar_math/calendar_math.h"
 #include "console/console.h"
-#include "console/test_device.h"
+#include "test_kit/test_device.h"
 
 namespace program_fuzz {
 namespace {

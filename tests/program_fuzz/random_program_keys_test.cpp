@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "calendar/calendar_texts.h"
-#include "console/test_device.h"
+#include "test_kit/test_device.h"
 #include "program_run_check.h"
-#include "support/random_runs.h"
+#include "test_kit/random_runs.h"
 
 namespace program_fuzz {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/notes.h"
-#include "console/speaker.h"
+#include "console/terminal/speaker.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/terminal.h"
+#include "console/terminal/terminal.h"
 
 namespace {
 

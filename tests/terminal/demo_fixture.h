@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/terminal/pty_harness.h"
+#include "test_kit/pty_harness.h"
 
 namespace terminal_test {
 

@@ -1,7 +1,7 @@
 // The key table on its own: what ncurses hands over (characters and key codes, and what follows
 // an Esc) against the keys PollKey must return. The ncurses key codes are named as curses.h
 // names them; extended keys get codes from a stand-in for the terminal's description.
-#include "console/key_decoder.h"
+#include "console/terminal/key_decoder.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>

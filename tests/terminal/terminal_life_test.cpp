@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tests/terminal/demo_fixture.h"
-#include "tests/terminal/pty_harness.h"
+#include "test_kit/pty_harness.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "console/cp437.h"
 #include "tests/terminal/demo_fixture.h"
-#include "tests/terminal/pty_harness.h"
+#include "test_kit/pty_harness.h"
 
 namespace {
 

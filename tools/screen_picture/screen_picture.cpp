@@ -15,7 +15,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/screen_model.h"
-#include "console/test_device.h"
+#include "test_kit/test_device.h"
 
 namespace screen_picture {
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "console/device.h"
-#include "console/key_decoder.h"
-#include "console/terminal_idle_mark.h"
-#include "console/terminal_presenter.h"
-#include "console/terminal_signals.h"
+#include "console/terminal/key_decoder.h"
+#include "console/terminal/terminal_idle_mark.h"
+#include "console/terminal/terminal_presenter.h"
+#include "console/terminal/terminal_signals.h"
 
 namespace console {
 

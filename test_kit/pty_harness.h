@@ -1,7 +1,7 @@
 // Runs a program in a pseudo-terminal and reads its screen as a terminal shows it (through
 // libvterm, alternate screen on), for tests of the console on a real terminal. Rows and columns
 // count from 1. Waiting is deterministic: the program is started with the console's idle marks
-// on (console/terminal_idle_mark.h), and WaitForIdle sends a ping after what was sent before and
+// on (console/terminal/terminal_idle_mark.h), and WaitForIdle sends a ping after what was sent before and
 // waits for the mark that counts it, so every byte sent has been handled and all output read.
 // Every wait also ends, as a test failure, after a generous timeout, so that nothing hangs.
 #pragma once

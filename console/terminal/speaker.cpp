@@ -4,7 +4,7 @@
 // caller's own deadline sets the pacing whether or not a device is there. The sound library is
 // loaded only then, too: a run that sounds no tone never maps it, and a machine without it is a
 // machine without a device.
-#include "console/speaker.h"
+#include "console/terminal/speaker.h"
 
 #include <alsa/asoundlib.h>
 #include <dlfcn.h>

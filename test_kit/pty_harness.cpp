@@ -3,7 +3,7 @@
 // found through a pidfd. The harness keeps its own descriptor on the terminal's slave side, so
 // that the modes the program left can still be read after it ended; the end of the output is
 // then marked by the harness itself, writing an end mark behind the program's last byte.
-#include "tests/terminal/pty_harness.h"
+#include "test_kit/pty_harness.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -24,7 +24,7 @@
 #include <ctime>
 #include <functional>
 
-#include "console/terminal_idle_mark.h"
+#include "console/terminal/terminal_idle_mark.h"
 
 namespace pty_harness {
 

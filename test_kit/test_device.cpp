@@ -1,7 +1,7 @@
 // The device behind the console in tests: keys come from a script, sounds and beeps are
 // recorded with their durations in seconds instead of played, and the date is fixed. Keys are
 // in PollKey's form: one code page 437 byte, or "\0" and a scan code.
-#include "console/test_device.h"
+#include "test_kit/test_device.h"
 
 #include <array>
 #include <cctype>

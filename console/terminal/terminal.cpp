@@ -1,7 +1,7 @@
 // Running a program on the real terminal: the checks before anything is sent to it, ncurses
 // started in raw mode on the alternate screen, the terminal device behind the console, and the
 // terminal put back on every way out (return, exception, terminating signal, crash).
-#include "console/terminal.h"
+#include "console/terminal/terminal.h"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -19,8 +19,8 @@
 #include <string>
 
 #include "console/device.h"
-#include "console/terminal_device.h"
-#include "console/terminal_signals.h"
+#include "console/terminal/terminal_device.h"
+#include "console/terminal/terminal_signals.h"
 
 namespace console {
 

@@ -1,7 +1,7 @@
 // Reads the console's 80x25 screen model back as text for tests, and keeps golden screens:
 // files under the golden directory with the text layer (UTF-8, each row between "|" marks so
 // trailing blanks survive editors) and the colour layer (one hex digit per cell).
-#include "support/screen_dump.h"
+#include "test_kit/screen_dump.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The signal handlers of the terminal device. Everything a handler touches lives in static
 // storage set up before the handlers are installed: the terminating signal seen, the terminal
 // settings to restore and the reset bytes to write after a crash.
-#include "console/terminal_signals.h"
+#include "console/terminal/terminal_signals.h"
 
 #include <unistd.h>
 

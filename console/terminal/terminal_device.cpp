@@ -1,6 +1,6 @@
 // The terminal device: reading and decoding keys, the wait in ppoll, sounds and the date. Keys
 // are decoded as they are read, into a queue that PollKey empties one key at a time.
-#include "console/terminal_device.h"
+#include "console/terminal/terminal_device.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@
 #include <cwchar>
 
 #include "console/console.h"
-#include "console/speaker.h"
+#include "console/terminal/speaker.h"
 
 namespace console {
 

@@ -1,7 +1,7 @@
 // Presenting the screen model: every cell goes into stdscr each time and ncurses sends only the
 // cells that changed since the last refresh. PC colours become curses colours (bits 0 and 2
 // swapped); the user's own palette and colours stay untouched (the margin keeps them).
-#include "console/terminal_presenter.h"
+#include "console/terminal/terminal_presenter.h"
 
 #include <curses.h>
 

@@ -1,7 +1,7 @@
 // The key table: every key the program knows, by the ncurses code the terminal's description
 // gives it, by the name of an extended capability, or by a sequence bound at start-up; and the
 // rules for plain characters and for what follows an Esc. Scan codes are those of a PC keyboard.
-#include "console/key_decoder.h"
+#include "console/terminal/key_decoder.h"
 
 #include <curses.h>
 

@@ -1,11 +1,14 @@
-// Texts that the main program and the date form share: the twelve month names, and the way a
-// number is written as text and read back from a field. Months count from 1 (January); the
-// names are 9 characters each, filled with blanks.
+// Texts that the main program, the date form and the grid share: the twelve month names, the
+// way a number is written as text and read back from a field, today's month and year, and a
+// text written at a place. Months count from 1 (January); the names are 9 characters each,
+// filled with blanks; rows and columns count from 1.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "console/console.h"
 
 namespace calendar {
 
@@ -36,7 +39,7 @@ inline std::string NumberText(std::int32_t number) {
 // The value of a text read as a numeric field reads: blanks are skipped wherever they stand,
 // an optional sign and the digits after it are read up to the first other character, and a
 // text without digits reads as 0. The value saturates at the 16-bit limits.
-inline std::int16_t ReadNumber(std::string_view text) {
+inline std::int16_t ReadFieldNumber(std::string_view text) {
   constexpr std::int32_t kLimit = 32767;
   std::int32_t value = 0;
   bool negative = false;
@@ -59,6 +62,23 @@ inline std::int16_t ReadNumber(std::string_view text) {
     }
   }
   return static_cast<std::int16_t>(negative ? -value : value);
+}
+
+// Today's month (1-12) and year from the console's date "mm-dd-yyyy": the month is its first
+// two characters, the year its last four.
+inline void ReadToday(std::int16_t& month, std::int16_t& year) {
+  constexpr std::size_t kMonthDigits = 2;
+  constexpr std::size_t kYearDigits = 4;
+  const std::string today = console::SystemDate();
+  const std::string_view date = today;
+  month = ReadFieldNumber(date.substr(0, kMonthDigits));
+  year = ReadFieldNumber(date.substr(date.size() > kYearDigits ? date.size() - kYearDigits : 0));
+}
+
+// Writes text at (row, column) in the current colours, as PrintText does.
+inline void WriteAt(std::int16_t row, std::int16_t column, const std::string& text) {
+  console::MoveCursor(row, column);
+  console::PrintText(text);
 }
 
 }  // namespace calendar

@@ -25,13 +25,8 @@ constexpr std::int16_t kEraFieldColumn = 47;
 constexpr std::int16_t kEraFieldLength = 1;
 constexpr std::int16_t kEraHintColumn = 49;
 
-constexpr field_editor::FieldKind kUpperCaseText = 2;
-constexpr field_editor::FieldKind kInteger = 0;
-
 constexpr std::int16_t kLabelColour = 7;
 constexpr std::int16_t kValueColour = 12;
-
-constexpr field_editor::ExitKey kEscape = 27;
 
 constexpr char kBeforeChrist = 'A';
 constexpr char kAfterChrist = 'D';
@@ -40,15 +35,7 @@ constexpr char kAfterChrist = 'D';
 constexpr std::int16_t kFirstYear = -4712;
 constexpr std::int16_t kLastYear = 3000;
 
-// The year of today's date "mm-dd-yyyy" is its last four characters.
-constexpr std::size_t kDateYearDigits = 4;
-
 enum class Step { kMonth, kYear, kEra };
-
-void WriteAt(std::int16_t row, std::int16_t column, const std::string& text) {
-  console::MoveCursor(row, column);
-  console::PrintText(text);
-}
 
 // The first three letters of month's name, the text the month field starts from.
 std::string MonthAbbreviation(std::int16_t month) {
@@ -67,9 +54,10 @@ std::int16_t MatchMonth(const std::string& text) {
 }
 
 std::int16_t CurrentYear() {
-  const std::string today = console::SystemDate();
-  const std::size_t start = today.size() > kDateYearDigits ? today.size() - kDateYearDigits : 0;
-  return ReadNumber(std::string_view(today).substr(start));
+  std::int16_t month = 0;
+  std::int16_t year = 0;
+  ReadToday(month, year);
+  return year;
 }
 
 void DrawOpening(std::int16_t row, std::int16_t year, const std::string& era) {
@@ -97,9 +85,9 @@ void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::st
     switch (step) {
       case Step::kMonth: {
         exitKey = 0;
-        field_editor::EditField(row, kMonthFieldColumn, kMonthFieldLength, kUpperCaseText,
-                                monthText, exitKey);
-        if (exitKey == kEscape) {
+        field_editor::EditField(row, kMonthFieldColumn, kMonthFieldLength,
+                                field_editor::kUpperCaseText, monthText, exitKey);
+        if (exitKey == field_editor::kEscapeKey) {
           return;
         }
         const std::int16_t chosen = MatchMonth(monthText);
@@ -114,13 +102,13 @@ void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::st
       case Step::kYear: {
         exitKey = 0;
         yearText = NumberText(year);
-        field_editor::EditField(row, kYearFieldColumn, kYearFieldLength, kInteger, yearText,
-                                exitKey);
-        if (exitKey == kEscape) {
+        field_editor::EditField(row, kYearFieldColumn, kYearFieldLength, field_editor::kInteger,
+                                yearText, exitKey);
+        if (exitKey == field_editor::kEscapeKey) {
           step = Step::kMonth;
           break;
         }
-        year = ReadNumber(yearText);
+        year = ReadFieldNumber(yearText);
         if (year == 0) {
           console::Beep();
           break;
@@ -130,9 +118,9 @@ void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::st
       }
       case Step::kEra: {
         exitKey = 0;
-        field_editor::EditField(row, kEraFieldColumn, kEraFieldLength, kUpperCaseText, era,
-                                exitKey);
-        if (exitKey == kEscape) {
+        field_editor::EditField(row, kEraFieldColumn, kEraFieldLength, field_editor::kUpperCaseText,
+                                era, exitKey);
+        if (exitKey == field_editor::kEscapeKey) {
           step = Step::kYear;
           break;
         }

@@ -2,4 +2,6 @@
 #include "calendar/main_program.h"
 #include "console/terminal/terminal.h"
 
-int main() { return console::RunOnTerminal(calendar::Main); }
+int main() {
+  return console::RunOnTerminal(calendar::Main);
+}

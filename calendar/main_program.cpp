@@ -41,8 +41,6 @@ constexpr std::size_t kTitlePlaceWidth = 10;
 constexpr std::int16_t kGridRow = 11;
 constexpr std::int16_t kGridColumn = 22;
 
-constexpr field_editor::ExitKey kEscape = 27;
-
 struct FixedLine {
   std::int16_t row;
   std::int16_t column;
@@ -57,15 +55,6 @@ constexpr FixedLine kFixedLines[] = {
     {7, 12, "(L'anno storico 0 non esiste: inserisci Anno: 1 Epoca: A)"},
     {22, 28, "(Premi <Esc> per uscire)"},
 };
-
-// The date text "mm-dd-yyyy": the month is its first two characters, the year its last four.
-constexpr std::size_t kDateMonthDigits = 2;
-constexpr std::size_t kDateYearDigits = 4;
-
-void WriteAt(std::int16_t row, std::int16_t column, const std::string& text) {
-  console::MoveCursor(row, column);
-  console::PrintText(text);
-}
 
 void StartUp() {
   month = 0;
@@ -83,10 +72,7 @@ void StartUp() {
   }
   ResetGrid(kGridRow, kGridColumn);
 
-  const std::string today = console::SystemDate();
-  const std::string_view date = today;
-  month = ReadNumber(date.substr(0, kDateMonthDigits));
-  year = ReadNumber(date.substr(date.size() > kDateYearDigits ? date.size() - kDateYearDigits : 0));
+  ReadToday(month, year);
   era = "D";
 }
 
@@ -118,7 +104,7 @@ int Main() {
       year = static_cast<std::int16_t>(1 - year);
     }
     DateForm(kFormRow, month, year, era, exitKey);
-    if (exitKey == kEscape) {
+    if (exitKey == field_editor::kEscapeKey) {
       break;
     }
     // The field editor leaves its own colours set; the month is drawn in the screen colours.

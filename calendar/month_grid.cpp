@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "calendar/calendar_texts.h"
 #include "console/console.h"
 
 namespace calendar {
@@ -57,18 +58,22 @@ const std::string GridSeparator = GridLine(kLeftTee, kCross, kRightTee, kHorizon
 const std::string GridEmptyRow = GridLine(kVertical, kVertical, kVertical, ' ');
 const std::string GridBottomBorder = GridLine(kBottomLeft, kBottomTee, kBottomRight, kHorizontal);
 
-void WriteAt(std::int16_t row, std::int16_t column, const std::string& text) {
-  console::MoveCursor(row, column);
-  console::PrintText(text);
+WeekRows EmptyWeekRows() {
+  WeekRows rows;
+  rows.fill(GridEmptyRow);
+  return rows;
 }
+
+WeekRows gridRows = EmptyWeekRows();
 
 }  // namespace
 
-std::array<std::string, 6> GridRows = {GridEmptyRow, GridEmptyRow, GridEmptyRow,
-                                       GridEmptyRow, GridEmptyRow, GridEmptyRow};
+const WeekRows& GridRows() {
+  return gridRows;
+}
 
 void ClearGridRows() {
-  GridRows.fill(GridEmptyRow);
+  gridRows = EmptyWeekRows();
 }
 
 void ResetGrid(std::int16_t row, std::int16_t column) {
@@ -82,30 +87,36 @@ void DrawGrid(std::int16_t row, std::int16_t column) {
   WriteAt(row, column, GridTopBorder);
   WriteAt(at(1), column, GridHeader);
   WriteAt(at(2), column, GridSeparator);
-  for (std::size_t week = 0; week < GridRows.size(); ++week) {
-    WriteAt(at(3 + static_cast<int>(week)), column, GridRows[week]);
+  for (std::size_t week = 0; week < gridRows.size(); ++week) {
+    WriteAt(at(3 + static_cast<int>(week)), column, gridRows[week]);
   }
   WriteAt(at(9), column, GridBottomBorder);
 }
 
 void FillGrid(std::int16_t weekdayOfFirst, std::int16_t dayCount,
               calendar_math::JulianDay dayBeforeFirst) {
-  ClearGridRows();
+  gridRows = MonthWeekRows(weekdayOfFirst, dayCount, dayBeforeFirst);
+}
+
+WeekRows MonthWeekRows(std::int16_t weekdayOfFirst, std::int16_t dayCount,
+                       calendar_math::JulianDay dayBeforeFirst) {
+  WeekRows rows = EmptyWeekRows();
   int day = 0;  // 0 to dayCount + 1: the month's days in sequence
-  for (std::size_t week = 0; week < GridRows.size(); ++week) {
+  for (std::size_t week = 0; week < rows.size(); ++week) {
     // A weekday below 0 (the remainder's sign before 4713 BC) starts the month on Sunday
     // rather than writing outside the row.
     const int firstColumn = week == 0 ? std::max<int>(weekdayOfFirst, 0) : 0;
     for (int weekday = firstColumn; weekday < kWeekdays; ++weekday) {
       ++day;
       if (day > dayCount) {
-        return;
+        return rows;
       }
       const calendar_math::DateText date = calendar_math::JulianDayToDate(dayBeforeFirst + day);
       const std::size_t cell = static_cast<std::size_t>(weekday * kCellWidth) + kDayOffsetInCell;
-      GridRows[week].replace(cell, kDayLength, date, kDayInDateText, kDayLength);
+      rows[week].replace(cell, kDayLength, date, kDayInDateText, kDayLength);
     }
   }
+  return rows;
 }
 
 }  // namespace calendar

@@ -10,8 +10,10 @@
 
 namespace calendar {
 
+using WeekRows = std::array<std::string, 6>;
+
 // The six week rows (1 at the top), each 36 bytes; they keep the last filled month.
-extern std::array<std::string, 6> GridRows;
+const WeekRows& GridRows();
 
 // Sets every week row to the empty row. Draws nothing.
 void ClearGridRows();
@@ -23,5 +25,9 @@ void DrawGrid(std::int16_t row, std::int16_t column);
 // dayCount days long, the day before its 1st being dayBeforeFirst. Draws nothing.
 void FillGrid(std::int16_t weekdayOfFirst, std::int16_t dayCount,
               calendar_math::JulianDay dayBeforeFirst);
+// The week rows FillGrid would give for that month (dayCount 0: the empty rows), leaving the
+// grid's own rows as they are.
+WeekRows MonthWeekRows(std::int16_t weekdayOfFirst, std::int16_t dayCount,
+                       calendar_math::JulianDay dayBeforeFirst);
 
 }  // namespace calendar

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/keys.h"
 #include "field_editor/numeric_text.h"
 
 namespace field_editor {
@@ -23,42 +24,12 @@ constexpr std::int16_t kInsertColour = 12;
 constexpr std::int16_t kFinishedColour = 12;
 constexpr std::int16_t kEchoRow = 20;
 constexpr std::int16_t kEchoColumn = 50;
-constexpr FieldKind kUpperCaseText = 2;
-constexpr FieldKind kInteger = 0;
 constexpr const char* kErrorTone = "o0l16c";
 constexpr const char* kKeyPause = "o0l64n0";
 constexpr const char* kNumericCharacters = "+-0123456789.";
 
-// Character keys.
-constexpr char kBackspace = 8;
-constexpr char kTab = 9;
-constexpr char kEnter = 13;
-constexpr char kEscape = 27;
-
-// Scan codes of the extended keys that edit or end a field.
-constexpr std::uint8_t kShiftTabScan = 15;
-constexpr std::uint8_t kFirstExitScan = 59;  // F1; every unlisted scan code from here ends
-constexpr std::uint8_t kHomeScan = 71;
-constexpr std::uint8_t kUpScan = 72;
-constexpr std::uint8_t kPageUpScan = 73;
-constexpr std::uint8_t kLeftScan = 75;
-constexpr std::uint8_t kRightScan = 77;
-constexpr std::uint8_t kEndScan = 79;
-constexpr std::uint8_t kDownScan = 80;
-constexpr std::uint8_t kPageDownScan = 81;
-constexpr std::uint8_t kInsertScan = 82;
-constexpr std::uint8_t kDeleteScan = 83;
-constexpr int kScanToExitKey = 8;  // an unlisted exit key's code is its scan code minus this
-
-constexpr ExitKey kEscapeKey = 27;
-constexpr ExitKey kTabKey = 10;
-constexpr ExitKey kShiftTabKey = 11;
-constexpr ExitKey kUpKey = 8;
-constexpr ExitKey kDownKey = 2;
-constexpr ExitKey kHomeKey = 7;
-constexpr ExitKey kEndKey = 1;
-constexpr ExitKey kPageUpKey = 3;
-constexpr ExitKey kPageDownKey = 9;
+// Every scan code from F1's on that the editor does not act on ends the field.
+constexpr std::uint8_t kFirstExitScan = console::kF1Scan;
 
 // The state of one call; nothing of it outlives the call.
 struct Field {
@@ -259,41 +230,41 @@ void Finish(Field& field, std::string& text, const ExitKey& key) {
 // Acts on an extended key; returns true when it ends editing, with key set.
 bool ActOnExtendedKey(Field& field, std::uint8_t scan, ExitKey& key) {
   switch (scan) {
-    case kRightScan:
+    case console::kRightScan:
       ++field.cursor;
       Refresh(field);
       return false;
-    case kLeftScan:
+    case console::kLeftScan:
       --field.cursor;
       Refresh(field);
       return false;
-    case kInsertScan:
+    case console::kInsertScan:
       field.insert = !field.insert;
       Refresh(field);
       return false;
-    case kDeleteScan:
+    case console::kDeleteScan:
       DeleteAtCursor(field);
       Refresh(field);
       return false;
-    case kPageUpScan:
+    case console::kPageUpScan:
       key = kPageUpKey;
       return true;
-    case kPageDownScan:
+    case console::kPageDownScan:
       key = kPageDownKey;
       return true;
-    case kEndScan:
+    case console::kEndScan:
       key = kEndKey;
       return true;
-    case kHomeScan:
+    case console::kHomeScan:
       key = kHomeKey;
       return true;
-    case kUpScan:
+    case console::kUpScan:
       key = kUpKey;
       return true;
-    case kDownScan:
+    case console::kDownScan:
       key = kDownKey;
       return true;
-    case kShiftTabScan:
+    case console::kShiftTabScan:
       key = kShiftTabKey;
       return true;
     default:
@@ -310,15 +281,15 @@ bool ActOnExtendedKey(Field& field, std::uint8_t scan, ExitKey& key) {
 // Acts on a character key; returns true when it ends editing, with key set (Enter leaves it).
 bool ActOnCharacterKey(Field& field, char character, ExitKey& key) {
   switch (character) {
-    case kTab:
+    case console::kTab:
       key = kTabKey;
       return true;
-    case kEscape:
+    case console::kEsc:
       key = kEscapeKey;
       return true;
-    case kEnter:
+    case console::kEnter:
       return true;
-    case kBackspace:
+    case console::kBackspace:
       if (field.cursor > 1) {
         --field.cursor;
       }

@@ -3,12 +3,13 @@
 // in PollKey's form: one code page 437 byte, or "\0" and a scan code.
 #include "test_kit/test_device.h"
 
-#include <array>
 #include <cctype>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
 #include "console/cp437.h"
+#include "console/keys.h"
 
 namespace console {
 
@@ -61,46 +62,23 @@ void TestDevice::Beep() {
 
 namespace {
 
-std::string Extended(int scanCode) {
-  return std::string(1, '\0') + static_cast<char>(scanCode);
-}
-
 struct NamedKey {
   std::string_view name;
   std::string key;
 };
 
-// Scan codes of the letter keys A-Z, as Alt+letter reports them.
-constexpr std::array<int, 26> kLetterScanCodes = {30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                  36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                  31, 20, 22, 47, 17, 45, 21, 44};
-
-constexpr int kFirstFunctionScanCode = 59;       // F1..F10 are 59..68
-constexpr int kFirstShiftFunctionScanCode = 84;  // Shift+F1..F10 are 84..93
-constexpr int kF11ScanCode = 133;
-constexpr int kF12ScanCode = 134;
-
 const std::vector<NamedKey>& NamedKeys() {
   static const std::vector<NamedKey> keys = [] {
     std::vector<NamedKey> table = {
-        {"enter", "\r"},
-        {"esc", "\x1b"},
-        {"tab", "\t"},
-        {"s-tab", Extended(15)},
-        {"bs", "\b"},
-        {"left", Extended(75)},
-        {"right", Extended(77)},
-        {"up", Extended(72)},
-        {"down", Extended(80)},
-        {"home", Extended(71)},
-        {"end", Extended(79)},
-        {"pgup", Extended(73)},
-        {"pgdn", Extended(81)},
-        {"ins", Extended(82)},
-        {"del", Extended(83)},
-        {"f11", Extended(kF11ScanCode)},
-        {"f12", Extended(kF12ScanCode)},
-        {"<", "<"},
+        {"enter", CharacterKey(kEnter)},      {"esc", CharacterKey(kEsc)},
+        {"tab", CharacterKey(kTab)},          {"s-tab", ExtendedKey(kShiftTabScan)},
+        {"bs", CharacterKey(kBackspace)},     {"left", ExtendedKey(kLeftScan)},
+        {"right", ExtendedKey(kRightScan)},   {"up", ExtendedKey(kUpScan)},
+        {"down", ExtendedKey(kDownScan)},     {"home", ExtendedKey(kHomeScan)},
+        {"end", ExtendedKey(kEndScan)},       {"pgup", ExtendedKey(kPageUpScan)},
+        {"pgdn", ExtendedKey(kPageDownScan)}, {"ins", ExtendedKey(kInsertScan)},
+        {"del", ExtendedKey(kDeleteScan)},    {"f11", ExtendedKey(kF11Scan)},
+        {"f12", ExtendedKey(kF12Scan)},       {"<", "<"},
     };
     return table;
   }();
@@ -139,19 +117,19 @@ std::string KeyNamed(std::string_view original) {
     }
   }
   if (const int code = NumberAfter(name, "#"); code >= 0 && code <= 255) {
-    return std::string(1, static_cast<char>(code));
+    return CharacterKey(static_cast<char>(code));
   }
   if (const int scan = NumberAfter(name, "x"); scan >= 0 && scan <= 255) {
-    return Extended(scan);
+    return ExtendedKey(static_cast<std::uint8_t>(scan));
   }
   if (const int f = NumberAfter(name, "f"); f >= 1 && f <= 10) {
-    return Extended(kFirstFunctionScanCode + f - 1);
+    return ExtendedKey(static_cast<std::uint8_t>(kF1Scan + f - 1));
   }
   if (const int f = NumberAfter(name, "s-f"); f >= 1 && f <= 10) {
-    return Extended(kFirstShiftFunctionScanCode + f - 1);
+    return ExtendedKey(static_cast<std::uint8_t>(kShiftF1Scan + f - 1));
   }
   if (name.size() == 5 && name.substr(0, 4) == "alt-" && name[4] >= 'a' && name[4] <= 'z') {
-    return Extended(kLetterScanCodes[static_cast<std::size_t>(name[4] - 'a')]);
+    return ExtendedKey(kAltLetterScans[static_cast<std::size_t>(name[4] - 'a')]);
   }
   throw std::invalid_argument("ParseKeys: unknown key name <" + std::string(original) + ">");
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "console/cp437.h"
+#include "console/keys.h"
 
 namespace console {
 
@@ -27,30 +28,28 @@ constexpr Key Scan(std::uint8_t code) {
   return {true, code};
 }
 
-constexpr Key kBackspace = Character(8);
-constexpr Key kEnter = Character(13);
-constexpr Key kEsc = Character(27);
-constexpr Key kShiftTab = Scan(15);
-constexpr Key kHome = Scan(71);
-constexpr Key kUp = Scan(72);
-constexpr Key kPageUp = Scan(73);
-constexpr Key kLeft = Scan(75);
-constexpr Key kRight = Scan(77);
-constexpr Key kEnd = Scan(79);
-constexpr Key kDown = Scan(80);
-constexpr Key kPageDown = Scan(81);
-constexpr Key kInsert = Scan(82);
-constexpr Key kDelete = Scan(83);
-constexpr Key kCtrlLeft = Scan(115);
-constexpr Key kCtrlRight = Scan(116);
+constexpr Key kBackspaceKey = Character(kBackspace);
+constexpr Key kEnterKey = Character(kEnter);
+constexpr Key kEscKey = Character(kEsc);
+constexpr Key kShiftTab = Scan(kShiftTabScan);
+constexpr Key kHome = Scan(kHomeScan);
+constexpr Key kUp = Scan(kUpScan);
+constexpr Key kPageUp = Scan(kPageUpScan);
+constexpr Key kLeft = Scan(kLeftScan);
+constexpr Key kRight = Scan(kRightScan);
+constexpr Key kEnd = Scan(kEndScan);
+constexpr Key kDown = Scan(kDownScan);
+constexpr Key kPageDown = Scan(kPageDownScan);
+constexpr Key kInsert = Scan(kInsertScan);
+constexpr Key kDelete = Scan(kDeleteScan);
+constexpr Key kCtrlLeft = Scan(kCtrlLeftScan);
+constexpr Key kCtrlRight = Scan(kCtrlRightScan);
 
-// Function keys: F1-F10 as a run of scan codes per modifier, F11 and F12 apart.
 constexpr int kFunctionKeys = 12;
-constexpr std::uint8_t kF1 = 59;
-constexpr std::uint8_t kShiftF1 = 84;
-constexpr std::uint8_t kCtrlF1 = 94;
-constexpr std::uint8_t kAltF1 = 104;
-constexpr std::uint8_t kF11 = 133;  // then F12 134, Shift 135-136, Ctrl 137-138, Alt 139-140
+
+// Bytes terminals send for Backspace (DEL) and for Ctrl+J or a keypad Enter (LF).
+constexpr int kDeleteByte = 127;
+constexpr int kLineFeed = 10;
 
 // ncurses numbers modified function keys in blocks of 12: Shift F13-F24, Ctrl F25-F36,
 // Alt F49-F60; the xterm sequences carry the modifier as 2 Shift, 3 Alt, 5 Ctrl.
@@ -58,26 +57,17 @@ struct Modifier {
   int curses;     // the first ncurses function key number of the block, less one
   int parameter;  // the modifier parameter in the sequence
   std::uint8_t f1;
-  int f11Offset;  // F11's scan code is kF11 + f11Offset
+  int f11Offset;  // F11's scan code is kF11Scan + f11Offset
 };
 constexpr Modifier kModifiers[] = {
-    {0, 1, kF1, 0}, {12, 2, kShiftF1, 2}, {24, 5, kCtrlF1, 4}, {48, 3, kAltF1, 6}};
+    {0, 1, kF1Scan, 0}, {12, 2, kShiftF1Scan, 2}, {24, 5, kCtrlF1Scan, 4}, {48, 3, kAltF1Scan, 6}};
 
 Key FunctionKey(const Modifier& modifier, int number) {  // number 1-12
   if (number <= 10) {
     return Scan(static_cast<std::uint8_t>(modifier.f1 + number - 1));
   }
-  return Scan(static_cast<std::uint8_t>(kF11 + modifier.f11Offset + number - 11));
+  return Scan(static_cast<std::uint8_t>(kF11Scan + modifier.f11Offset + number - 11));
 }
-
-// The PC scan codes of Alt with a letter (Q-P 16-25, A-L 30-38, Z-M 44-50) and a digit
-// (1-9 120-128, 0 129), and Alt with "-" and "=".
-constexpr std::uint8_t kAltLetters[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                          49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-constexpr std::uint8_t kAltOne = 120;
-constexpr std::uint8_t kAltZero = 129;
-constexpr std::uint8_t kAltMinus = 130;
-constexpr std::uint8_t kAltEquals = 131;
 
 // Keys known by an ncurses code of their own.
 struct CodeRow {
@@ -86,11 +76,16 @@ struct CodeRow {
 };
 // KEY_SUSPEND is how the Linux console's description names Ctrl+Z; it is still Ctrl+Z.
 const CodeRow kCodeRows[] = {
-    {KEY_UP, kUp},       {KEY_DOWN, kDown}, {KEY_LEFT, kLeft},     {KEY_RIGHT, kRight},
-    {KEY_HOME, kHome},   {KEY_END, kEnd},   {KEY_PPAGE, kPageUp},  {KEY_NPAGE, kPageDown},
-    {KEY_IC, kInsert},   {KEY_DC, kDelete}, {KEY_BTAB, kShiftTab}, {KEY_BACKSPACE, kBackspace},
-    {KEY_ENTER, kEnter}, {KEY_FIND, kHome}, {KEY_SELECT, kEnd},    {KEY_A1, kHome},
-    {KEY_A3, kPageUp},   {KEY_C1, kEnd},    {KEY_C3, kPageDown},   {KEY_SUSPEND, Character(26)},
+    {KEY_UP, kUp},          {KEY_DOWN, kDown},
+    {KEY_LEFT, kLeft},      {KEY_RIGHT, kRight},
+    {KEY_HOME, kHome},      {KEY_END, kEnd},
+    {KEY_PPAGE, kPageUp},   {KEY_NPAGE, kPageDown},
+    {KEY_IC, kInsert},      {KEY_DC, kDelete},
+    {KEY_BTAB, kShiftTab},  {KEY_BACKSPACE, kBackspaceKey},
+    {KEY_ENTER, kEnterKey}, {KEY_FIND, kHome},
+    {KEY_SELECT, kEnd},     {KEY_A1, kHome},
+    {KEY_A3, kPageUp},      {KEY_C1, kEnd},
+    {KEY_C3, kPageDown},    {KEY_SUSPEND, Character(kCtrlZ)},
 };
 
 // Keys known only as extended capabilities, numbered by ncurses at run time.
@@ -132,7 +127,7 @@ const SequenceRow kSequenceRows[] = {
     {"\033[5~", kPageUp},
     {"\033[6~", kPageDown},
     {"\033[Z", kShiftTab},
-    {"\033OM", kEnter},
+    {"\033OM", kEnterKey},
     {"\033[11~", FunctionKey(kModifiers[0], 1)},
     {"\033[12~", FunctionKey(kModifiers[0], 2)},
     {"\033[13~", FunctionKey(kModifiers[0], 3)},
@@ -271,15 +266,15 @@ std::vector<std::string> KeyDecoder::Decode(KeyRead first,
     switch (first.value) {
       case 0:
         break;  // Ctrl+Space: a lone "\0" would read as the start of an extended key
-      case 8:
-      case 127:
-        key = AsKey(kBackspace);
+      case kBackspace:
+      case kDeleteByte:
+        key = AsKey(kBackspaceKey);
         break;
-      case 10:
-      case 13:
-        key = AsKey(kEnter);
+      case kLineFeed:
+      case kEnter:
+        key = AsKey(kEnterKey);
         break;
-      case 27:
+      case kEsc:
         return DecodeAfterEscape(next);
       default:
         if (const int code = UnicodeToCp437(static_cast<char32_t>(first.value)); code >= 0) {
@@ -299,10 +294,10 @@ std::vector<std::string> KeyDecoder::Decode(KeyRead first,
 std::vector<std::string> KeyDecoder::DecodeAfterEscape(const std::function<KeyRead()>& next) const {
   const KeyRead read = next();
   if (read.kind == KeyRead::Kind::kNothing) {
-    return {AsKey(kEsc)};
+    return {AsKey(kEscKey)};
   }
   if (read.kind == KeyRead::Kind::kKeyCode) {
-    std::vector<std::string> keys = {AsKey(kEsc)};
+    std::vector<std::string> keys = {AsKey(kEscKey)};
     if (std::string key = DecodeKeyCode(read.value); !key.empty()) {
       keys.push_back(key);
     }
@@ -310,30 +305,30 @@ std::vector<std::string> KeyDecoder::DecodeAfterEscape(const std::function<KeyRe
   }
   const int c = read.value;
   if (c >= 'a' && c <= 'z') {
-    return {AsKey(Scan(kAltLetters[c - 'a']))};
+    return {AsKey(Scan(kAltLetterScans[c - 'a']))};
   }
   if (c >= 'A' && c <= 'Z') {
     if (c == kSs3Introducer) {
       // Alt+Shift+O, unless an SS3 sequence's last byte follows.
       if (next().kind == KeyRead::Kind::kNothing) {
-        return {AsKey(Scan(kAltLetters[c - 'A']))};
+        return {AsKey(Scan(kAltLetterScans[c - 'A']))};
       }
       return {};
     }
-    return {AsKey(Scan(kAltLetters[c - 'A']))};
+    return {AsKey(Scan(kAltLetterScans[c - 'A']))};
   }
   if (c >= '1' && c <= '9') {
-    return {AsKey(Scan(static_cast<std::uint8_t>(kAltOne + c - '1')))};
+    return {AsKey(Scan(static_cast<std::uint8_t>(kAltOneScan + c - '1')))};
   }
   switch (c) {
     case '0':
-      return {AsKey(Scan(kAltZero))};
+      return {AsKey(Scan(kAltZeroScan))};
     case '-':
-      return {AsKey(Scan(kAltMinus))};
+      return {AsKey(Scan(kAltMinusScan))};
     case '=':
-      return {AsKey(Scan(kAltEquals))};
-    case 27: {
-      std::vector<std::string> keys = {AsKey(kEsc)};
+      return {AsKey(Scan(kAltEqualsScan))};
+    case kEsc: {
+      std::vector<std::string> keys = {AsKey(kEscKey)};
       for (std::string& key : DecodeAfterEscape(next)) {
         keys.push_back(std::move(key));
       }

@@ -12,8 +12,8 @@
 #include "calendar_math/calendar_math.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "test_kit/test_device.h"
 #include "test_kit/screen_dump.h"
+#include "test_kit/test_device.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST_F(MonthGridTest, TheGridTextsAreCodePage437Bytes) {
   EXPECT_EQ(model.RowText(10).substr(0, 6), "\xC0\xC4\xC4\xC4\xC4\xC1");
   EXPECT_EQ(model.RowText(10)[35], '\xD9');
   EXPECT_EQ(model.RowText(4)[0], '\xB3');
-  EXPECT_EQ(calendar::GridRows[0], model.RowText(4).substr(0, 36));
+  EXPECT_EQ(calendar::GridRows()[0], model.RowText(4).substr(0, 36));
 }
 
 struct MonthCase {
@@ -147,7 +147,7 @@ TEST_F(MonthGridTest, MonthsFillTheirWeekRows) {
       SCOPED_TRACE(testing::Message() << "week row " << week + 1);
       const int screenRow = kGridRow + 3 + static_cast<int>(week);
       EXPECT_EQ(GridLine(screenRow), Week(c.weeks[week]));
-      EXPECT_EQ(calendar::GridRows[week], model.RowText(screenRow).substr(21, 36));
+      EXPECT_EQ(calendar::GridRows()[week], model.RowText(screenRow).substr(21, 36));
     }
     EXPECT_EQ(GridLine(kGridRow + 9), kBottom);
   }

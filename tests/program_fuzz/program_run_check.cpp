@@ -309,12 +309,9 @@ class Observer {
   const std::array<std::string, kWeekRows>& ExpectedWeekRows(std::int16_t month,
                                                              std::int16_t year) {
     if (expectedMonth_ != month || expectedYear_ != year) {
-      const std::array<std::string, kWeekRows> kept = calendar::GridRows;
-      calendar::FillGrid(calendar_math::FirstWeekday(month, year),
-                         calendar_math::DaysInMonth(month, year),
-                         calendar_math::DateToJulianDay(1, month, year) - 1.0);
-      expected_ = calendar::GridRows;
-      calendar::GridRows = kept;
+      expected_ = calendar::MonthWeekRows(calendar_math::FirstWeekday(month, year),
+                                          calendar_math::DaysInMonth(month, year),
+                                          calendar_math::DateToJulianDay(1, month, year) - 1.0);
       expectedMonth_ = month;
       expectedYear_ = year;
     }
@@ -322,13 +319,7 @@ class Observer {
   }
 
   static const std::array<std::string, kWeekRows>& EmptyWeekRows() {
-    static const std::array<std::string, kWeekRows> rows = [] {
-      const std::array<std::string, kWeekRows> kept = calendar::GridRows;
-      calendar::ClearGridRows();
-      const std::array<std::string, kWeekRows> empty = calendar::GridRows;
-      calendar::GridRows = kept;
-      return empty;
-    }();
+    static const std::array<std::string, kWeekRows> rows = calendar::MonthWeekRows(0, 0, 0.0);
     return rows;
   }
 

@@ -47,6 +47,7 @@ struct Alsa {
   decltype(&snd_pcm_prepare) prepare = nullptr;
   decltype(&snd_pcm_writei) writei = nullptr;
   decltype(&snd_pcm_recover) recover = nullptr;
+  decltype(&snd_pcm_drop) drop = nullptr;
 };
 
 template <typename Function>
@@ -75,7 +76,8 @@ bool LoadAlsa(Alsa& alsa) {
       Resolve(library, "snd_pcm_state", alsa.state) &&
       Resolve(library, "snd_pcm_prepare", alsa.prepare) &&
       Resolve(library, "snd_pcm_writei", alsa.writei) &&
-      Resolve(library, "snd_pcm_recover", alsa.recover);
+      Resolve(library, "snd_pcm_recover", alsa.recover) &&
+      Resolve(library, "snd_pcm_drop", alsa.drop);
   if (!complete) {
     dlclose(library);
   }
@@ -164,8 +166,8 @@ snd_pcm_t* OpenDevice(Alsa& alsa) {
   return pcm;
 }
 
-// The device for the whole run, closed at exit (which also completes what a file-writing
-// device has written).
+// The device for the whole run, opened at the first tone, closed at exit (which also completes what
+// a file-writing device has written).
 struct SoundOutput {
   Alsa alsa;
   snd_pcm_t* pcm = nullptr;
@@ -202,6 +204,14 @@ void MakeReady(const Alsa& alsa, snd_pcm_t* pcm) {
   }
 }
 
+// The device, opened on the first call.
+const SoundOutput& Output() {
+  static const SoundOutput output;
+  return output;
+}
+
+bool toneStarted = false;  // a tone has been written since the last stop
+
 }  // namespace
 
 void StartTone(const std::vector<Note>& notes) {
@@ -210,10 +220,11 @@ void StartTone(const std::vector<Note>& notes) {
     return;
   }
   const StderrSilenced quiet;
-  static const SoundOutput output;
+  const SoundOutput& output = Output();
   if (output.pcm == nullptr) {
     return;
   }
+  toneStarted = true;
   const std::vector<std::int16_t> samples = SynthesizeNotes(notes, kSampleRate);
   const auto frames = static_cast<snd_pcm_uframes_t>(samples.size());
   const Alsa& alsa = output.alsa;
@@ -227,6 +238,16 @@ void StartTone(const std::vector<Note>& notes) {
   // A short count or -EAGAIN means the device is not keeping up: the rest of the tone is
   // dropped, since waiting for it would hold up the keyboard.
   static_cast<void>(written);
+}
+
+void StopTone() {
+  if (!toneStarted) {
+    return;
+  }
+  toneStarted = false;
+  const StderrSilenced quiet;
+  const SoundOutput& output = Output();
+  output.alsa.drop(output.pcm);
 }
 
 }  // namespace console

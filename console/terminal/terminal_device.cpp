@@ -137,6 +137,13 @@ std::string TerminalDevice::PollKey() {
   return key;
 }
 
+bool TerminalDevice::KeyWaiting() {
+  if (keys_.empty()) {
+    Drain();
+  }
+  return !keys_.empty();
+}
+
 void TerminalDevice::WaitForKey() {
   for (;;) {
     Drain();

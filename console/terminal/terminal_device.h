@@ -28,6 +28,8 @@ class TerminalDevice : public Device {
   TerminalDevice& operator=(const TerminalDevice&) = delete;
 
   std::string PollKey() override;
+  // Whether a key is waiting to be taken by PollKey; never blocks.
+  bool KeyWaiting();
   // Throws TerminatingSignal when a terminating signal arrives or the terminal goes away.
   void WaitForKey() override;
   void PlayNotes(const std::string& sequence, const std::vector<Note>& notes) override;

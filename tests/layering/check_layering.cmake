@@ -1,0 +1,59 @@
+# Reads every #include of the program's folders and fails when one crosses the layers:
+#   calendar -> field_editor -> console, calendar -> calendar_math, console/terminal -> console;
+#   only calendar/main.cpp reaches console/terminal/; nothing of the program includes the test
+#   kit or the tests; only console/terminal/ includes curses, terminal, signal or sound headers.
+# Run as: cmake -DSOURCE_DIR=<repository> -P check_layering.cmake
+cmake_minimum_required(VERSION 3.25)
+
+# The project folders each layer may include from, its own among them.
+set(allowed_calendar_math calendar_math)
+set(allowed_console console)
+set(allowed_console_terminal console console/terminal)
+set(allowed_field_editor field_editor console)
+set(allowed_calendar calendar calendar_math field_editor console)
+set(program_layers calendar_math console console/terminal field_editor calendar)
+
+# System headers that belong to the terminal layer alone.
+set(terminal_headers_regex
+    "^(n?curses(w/[a-z_]+)?\\.h|ncursesw/.*|term\\.h|termios\\.h|pty\\.h|sys/ioctl\\.h|signal\\.h|csignal|alsa/.*)$")
+
+set(failures "")
+foreach(layer ${program_layers})
+  string(REPLACE "/" "_" key ${layer})
+  file(GLOB sources ${SOURCE_DIR}/${layer}/*.cpp ${SOURCE_DIR}/${layer}/*.h)
+  if(NOT sources)
+    list(APPEND failures "${layer}/: no sources found (is SOURCE_DIR right?)")
+  endif()
+  foreach(source ${sources})
+    file(RELATIVE_PATH relative ${SOURCE_DIR} ${source})
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*$" "\\1" header "${line}")
+      if(line MATCHES "<")
+        if(NOT layer STREQUAL "console/terminal" AND header MATCHES "${terminal_headers_regex}")
+          list(APPEND failures "${relative}: <${header}> belongs to console/terminal/ only")
+        endif()
+        continue()
+      endif()
+      # A project header: its folder is everything before the file name.
+      get_filename_component(folder ${header} DIRECTORY)
+      if(folder STREQUAL "")
+        list(APPEND failures "${relative}: \"${header}\" should name its folder")
+        continue()
+      endif()
+      set(permitted ${allowed_${key}})
+      if(relative STREQUAL "calendar/main.cpp")
+        list(APPEND permitted console/terminal)
+      endif()
+      if(NOT folder IN_LIST permitted)
+        list(APPEND failures "${relative}: includes \"${header}\" across the layers")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  list(JOIN failures "\n  " report)
+  message(FATAL_ERROR "Includes that cross the layers:\n  ${report}")
+endif()
+message(STATUS "Every include follows the layers")

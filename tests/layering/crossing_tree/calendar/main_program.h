@@ -1,0 +1,2 @@
+// Crossing: the program includes the test kit.
+#include "test_kit/test_device.h"

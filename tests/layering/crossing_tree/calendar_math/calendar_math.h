@@ -1,0 +1,2 @@
+// Allowed everywhere in its own layer.
+#include "calendar_math/calendar_math.h"

@@ -1,0 +1,3 @@
+// Allowed: curses in the terminal layer.
+#include <curses.h>
+#include "console/console.h"

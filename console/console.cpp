@@ -167,7 +167,11 @@ void PrintText(const std::string& text, std::int32_t number) {
     }
   }
   const std::int64_t magnitude = number < 0 ? -static_cast<std::int64_t>(number) : number;
-  WriteActing((number < 0 ? "-" : " ") + std::to_string(magnitude) + " ");
+  // Built by appending: g++ 12 sees a false overlap (-Wrestrict) in "x" + std::string + "x".
+  std::string written(1, number < 0 ? '-' : ' ');
+  written += std::to_string(magnitude);
+  written += ' ';
+  WriteActing(written);
   screen.NewLine();
 }
 

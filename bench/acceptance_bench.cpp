@@ -27,6 +27,9 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 const char* calendario = CALENDARIO_BINARY;
 
 constexpr int kStartRuns = 30;
+// Start-up against the minimal ncursesw program: time to the first frame, and peak memory.
+constexpr double kStartTimeGoal = 1.2;
+constexpr double kPeakMemoryGoal = 1.15;
 constexpr int kKeyRuns = 40;
 constexpr int kMonthRuns = 20;
 constexpr auto kIdleTime = std::chrono::seconds(10);
@@ -164,12 +167,12 @@ void MeasureStart() {
            true);
   }
   const double timeRatio = Median(programs[0].times) / Median(programs[1].times);
-  Report("  ratio calendario / minimal", timeRatio, "x", "<= 1.5", timeRatio <= 1.5);
+  Report("  ratio calendario / minimal", timeRatio, "x", "<= 1.2", timeRatio <= kStartTimeGoal);
   for (const Measured& measured : programs) {
     Report(std::string("peak RSS, ") + measured.name, Median(measured.peaks), "KiB", "", true);
   }
   const double peakRatio = Median(programs[0].peaks) / Median(programs[1].peaks);
-  Report("  ratio calendario / minimal", peakRatio, "x", "<= 1.3", peakRatio <= 1.3);
+  Report("  ratio calendario / minimal", peakRatio, "x", "<= 1.15", peakRatio <= kPeakMemoryGoal);
   for (const Measured& measured : programs) {
     Report(std::string("anonymous memory at first frame, ") + measured.name,
            Median(measured.anonymous), "KiB", "", true);

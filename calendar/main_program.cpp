@@ -59,7 +59,7 @@ constexpr FixedLine kFixedLines[] = {
 void StartUp() {
   month = 0;
   year = 0;
-  era = "D";
+  era = 'D';
   exitKey = 0;
   dayCount = 0;
   weekdayOfFirst = 0;
@@ -73,17 +73,18 @@ void StartUp() {
   ResetGrid(kGridRow, kGridColumn);
 
   ReadToday(month, year);
-  era = "D";
+  era = 'D';
 }
 
 // The year as the title shows it: a blank, the number without leading zeros, the era suffix.
 // Astronomical 0 is " 1 a.C.", -4712 " 4713 a.C.", the longest at 10 characters.
 std::string TitleYearText(std::int16_t astronomicalYear) {
-  if (astronomicalYear >= 1) {
-    return " " + std::to_string(astronomicalYear) + std::string(EraSuffixes.substr(kSuffixWidth));
-  }
-  return " " + std::to_string(1 - astronomicalYear) +
-         std::string(EraSuffixes.substr(0, kSuffixWidth));
+  // Built by appending: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string.
+  const bool afterChrist = astronomicalYear >= 1;
+  std::string text(1, ' ');
+  text += std::to_string(afterChrist ? astronomicalYear : 1 - astronomicalYear);
+  text += afterChrist ? EraSuffixes.substr(kSuffixWidth) : EraSuffixes.substr(0, kSuffixWidth);
+  return text;
 }
 
 void DrawTitleLine() {

@@ -11,15 +11,14 @@
 // product of a 16-bit integer and 365.25 is exact in a double, so its floor is an integer
 // shift. The digits of DateText are built by hand, two at a time.
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
-#include <system_error>
 
 #include "calendar_math/calendar_math.h"
+#include "calendar_math/shortest_decimal.h"
 
 namespace calendar_math {
 namespace {
@@ -165,9 +164,9 @@ void PutReal(char* field, std::size_t width, double value) {
     std::memcpy(digits, "nan", 3);
     end = digits + 3;
   } else {
-    const auto result =
-        std::to_chars(digits, text.data() + text.size(), magnitude, std::chars_format::fixed);
-    end = result.ec == std::errc() ? result.ptr : digits;
+    const std::string shortest = std::isinf(magnitude) ? "inf" : ShortestFixed(magnitude);
+    std::memcpy(digits, shortest.data(), shortest.size());
+    end = digits + shortest.size();
     if (end - digits >= 2 && digits[0] == '0' && digits[1] == '.') {
       std::memmove(digits, digits + 1, static_cast<std::size_t>(end - digits - 1));
       --end;

@@ -1,9 +1,11 @@
 # One INTERFACE target that carries the warning flags; every target of the project links it.
+# Warnings become errors only where they are asked to: the developer presets and CI set
+# CMAKE_COMPILE_WARNING_AS_ERROR, and a plain build with another compiler only warns.
 add_library(calendario_warnings INTERFACE)
 target_compile_options(calendario_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Wunused -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2
-  -Wimplicit-fallthrough -Werror)
+  -Wimplicit-fallthrough)
 
 # Stricter set for the arithmetic, where every 16-bit conversion must be deliberate.
 add_library(calendario_strict_conversions INTERFACE)

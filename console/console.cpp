@@ -3,12 +3,12 @@
 // model keeps every position on the 80x25 screen.
 #include "console/console.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+#include "calendar_math/shortest_decimal.h"
 #include "console/device.h"
 
 namespace console {
@@ -40,13 +40,18 @@ void WriteActing(std::string_view text) {
   }
 }
 
-// The shortest decimal text that reads back as magnitude, in fixed notation ("inf", "nan"
+// The shortest decimal text that reads back as number, in fixed notation ("inf", "-inf", "nan"
 // for those).
-std::string ShortestFixed(double magnitude) {
-  char buffer[400];  // a double in fixed notation needs at most 309 integer or 330 fraction digits
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed);
-  return std::string(buffer, result.ptr);
+std::string ShortestFixed(double number) {
+  std::string text = std::signbit(number) ? "-" : "";
+  if (std::isnan(number)) {
+    text += "nan";
+  } else if (std::isinf(number)) {
+    text += "inf";
+  } else {
+    text += calendar_math::ShortestFixed(std::fabs(number));
+  }
+  return text;
 }
 
 // Rounds the decimal text of a magnitude to decimals places, halves away from zero, working on
@@ -167,7 +172,11 @@ void PrintText(const std::string& text, std::int32_t number) {
     }
   }
   const std::int64_t magnitude = number < 0 ? -static_cast<std::int64_t>(number) : number;
-  WriteActing((number < 0 ? "-" : " ") + std::to_string(magnitude) + " ");
+  // Built by appending: g++ 12 sees a false overlap (-Wrestrict) in "x" + std::string + "x".
+  std::string written(1, number < 0 ? '-' : ' ');
+  written += std::to_string(magnitude);
+  written += ' ';
+  WriteActing(written);
   screen.NewLine();
 }
 

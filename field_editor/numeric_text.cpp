@@ -2,8 +2,10 @@
 // that number is written through. Texts are code page 437 bytes; widths are in cells.
 #include "field_editor/numeric_text.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <algorithm>
-#include <charconv>
 
 namespace field_editor {
 
@@ -12,7 +14,7 @@ double ReadNumber(std::string_view text) {
   bool started = false;  // a sign, a digit or the point has been read
   bool pointRead = false;
   bool digitRead = false;
-  std::string digits;  // digits and the point, in the form from_chars reads
+  std::string digits;  // digits and the point, in the form strtod reads
   for (const char character : text) {
     if (character == ' ') {
       continue;
@@ -35,16 +37,11 @@ double ReadNumber(std::string_view text) {
   if (!digitRead) {
     return 0.0;
   }
-  // from_chars wants a digit before the point and nothing after a trailing one; it ignores the
-  // locale, which a decimal comma in the user's settings must not change.
-  if (digits.front() == '.') {
-    digits.insert(digits.begin(), '0');
-  }
-  if (digits.back() == '.') {
-    digits.pop_back();
-  }
-  double magnitude = 0.0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+  // Read in the C locale, which a decimal comma in the user's settings must not change. Not
+  // std::from_chars: its floating-point reader would link the maths library into the program
+  // for a rounding-mode call, and that library's pages cost start-up memory.
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+  const double magnitude = strtod_l(digits.c_str(), nullptr, cLocale);
   if (magnitude == 0.0) {
     return 0.0;
   }

@@ -1,19 +1,41 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages that building and testing calendario need are installed.
-# As root it installs what is missing; otherwise it prints the exact command to run and fails.
+# Makes sure the Debian packages that a build of calendario needs are installed. It installs
+# what is missing as root, or through sudo where there is sudo; otherwise it prints the exact
+# command to run and fails.
+#   scripts/deps.sh program   building calendario alone (the README's run command)
+#   scripts/deps.sh [test]    building and running every test, benchmark and fuzzer (the
+#                             README's test command)
+#   scripts/deps.sh package   building the Debian package and checking it with lintian
 set -euo pipefail
 
-packages=(
+program_packages=(
   build-essential cmake pkg-config
   libncurses-dev          # the terminal device
+  libasound2-dev          # the sound library's header; the library is loaded at the first tone
+)
+test_packages=(
+  "${program_packages[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev              # independent calendar used by the exhaustive check
   libnova-dev             # comparison point for the arithmetic benchmark
   libvterm-dev            # terminal emulator behind the pseudo-terminal tests
-  libasound2-dev          # the low tone on the local sound device
   clang libclang-rt-14-dev  # libFuzzer for the key-stream fuzzers
-  dpkg-dev                # dpkg-shlibdeps: the Debian package's run-time dependencies
 )
+package_packages=(
+  "${program_packages[@]}"
+  dpkg-dev                # dpkg-shlibdeps: the Debian package's run-time dependencies
+  lintian                 # Debian's checks of the package
+)
+
+case "${1:-test}" in
+  program) packages=("${program_packages[@]}") ;;
+  test) packages=("${test_packages[@]}") ;;
+  package) packages=("${package_packages[@]}") ;;
+  *)
+    echo "usage: $0 [program|test|package]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -26,13 +48,17 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-if [ "$(id -u)" -eq 0 ]; then
+as_root=()
+if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null; then
+  as_root=(sudo DEBIAN_FRONTEND=noninteractive)
+fi
+if [ "$(id -u)" -eq 0 ] || [ ${#as_root[@]} -gt 0 ]; then
   echo "Installing missing packages: ${missing[*]}" >&2
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 else
-  echo "Missing Debian packages. Install them as root with:" >&2
+  echo "Missing Debian packages. Install them as root, or with sudo:" >&2
   echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
   exit 1
 fi

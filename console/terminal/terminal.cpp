@@ -38,6 +38,10 @@ std::string Capability(const char* name) {
   return value;
 }
 
+bool LocaleIsUtf8() {
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
 // Why the program cannot run on this terminal, or nothing when it can. Sends nothing to it.
 std::optional<std::string> TerminalProblem() {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
@@ -45,7 +49,9 @@ std::optional<std::string> TerminalProblem() {
   }
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') {
-    return "la variabile TERM non e' impostata";
+    // The accent as the locale can show it.
+    return LocaleIsUtf8() ? "la variabile TERM non è impostata"
+                          : "la variabile TERM non e' impostata";
   }
   int status = 0;
   if (setupterm(term, STDOUT_FILENO, &status) != OK) {
@@ -77,10 +83,6 @@ std::string ResetString() {
     }
   }
   return reset;
-}
-
-bool LocaleIsUtf8() {
-  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
 // ncurses on the terminal for as long as it lives, and the terminal as it was afterwards.

@@ -159,8 +159,8 @@ void ExpectGoldenScreen(const pty_harness::PtyProgram& program, const std::strin
                         const std::vector<Mask>& masks, int top, int left) {
   const int rows = std::min(kScreenRows, program.Rows() - top + 1);
   const Layers actual = Read(program, rows, masks, top, left);
-  if (UpdateRequested()) {
-    ASSERT_EQ(rows, kScreenRows) << "golden files are written from an 80x25 screen";
+  // Golden files are written from an 80x25 screen; a smaller one is compared with its rows.
+  if (UpdateRequested() && rows == kScreenRows) {
     std::ofstream(GoldenPath(name)) << FileText(actual);
     return;
   }

@@ -50,7 +50,8 @@ struct Mask {
 
 // Compares the window's screen at (top, left) with the golden file tests/golden/<name>.txt, row
 // by row for as many of its 25 rows as the window shows, glyphs under masks read as "#". With
-// CALENDARIO_UPDATE_GOLDEN=1 in the environment the file is written instead.
+// CALENDARIO_UPDATE_GOLDEN=1 in the environment a 25-row window writes the file instead, and a
+// smaller one is still compared with it.
 void ExpectGoldenScreen(const pty_harness::PtyProgram& program, const std::string& name,
                         const std::vector<Mask>& masks = {}, int top = 1, int left = 1);
 // The text layer of a golden file: its 25 rows, without the "|" marks.

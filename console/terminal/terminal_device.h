@@ -18,6 +18,10 @@
 
 namespace console {
 
+// Thrown by the device when the user leaves from the window size notice (Esc): the program
+// ends with status 0, as after its own way out.
+struct EndRequested {};
+
 class TerminalDevice : public Device {
  public:
   // Works on the terminal ncurses was started on; utf8 chooses wide reads and Unicode glyphs
@@ -30,7 +34,8 @@ class TerminalDevice : public Device {
   std::string PollKey() override;
   // Whether a key is waiting to be taken by PollKey; never blocks.
   bool KeyWaiting();
-  // Throws TerminatingSignal when a terminating signal arrives or the terminal goes away.
+  // Throws TerminatingSignal when a terminating signal arrives or the terminal goes away, and
+  // EndRequested on Esc while the window is too small or too large.
   void WaitForKey() override;
   void PlayNotes(const std::string& sequence, const std::vector<Note>& notes) override;
   void Beep() override;
@@ -43,6 +48,9 @@ class TerminalDevice : public Device {
   KeyRead Read();
   void Drain();
   void WriteIdleMark() const;
+  void FollowWakeUps();
+  void FollowWindowSize();
+  void Resume();
 
   bool utf8_;
   const TerminalSignals& signals_;

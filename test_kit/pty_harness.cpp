@@ -428,6 +428,23 @@ void PtyProgram::Signal(int number) {
   }
 }
 
+bool PtyProgram::WaitForEndUnread() {
+  if (!running_) {
+    return true;
+  }
+  const Clock::time_point deadline = Clock::now() + kTimeout;
+  for (;;) {
+    pollfd fd{pidfd_, POLLIN, 0};
+    const int ready = poll(&fd, 1, MillisecondsLeft(deadline));
+    if (ready > 0) {
+      return true;
+    }
+    if (ready == 0 || errno != EINTR) {
+      return false;
+    }
+  }
+}
+
 ExitStatus PtyProgram::WaitForExit() {
   if (!PumpUntil([&] { return !running_ && endSeen_; })) {
     ADD_FAILURE() << "the program did not end; screen:\n" << ScreenText();

@@ -87,6 +87,9 @@ class PtyProgram {
   bool StallOutput();
   // Sends a signal to the program.
   void Signal(int number);
+  // Waits, reading nothing (the output stays stalled), until the program has ended; false
+  // after the timeout. WaitForExit then reads the rest and reaps it.
+  bool WaitForEndUnread();
   // Reads the output until the program has ended, reaps it and gives its status; after a
   // timeout the program is killed and a test failure reported.
   ExitStatus WaitForExit();

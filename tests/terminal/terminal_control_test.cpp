@@ -87,6 +87,9 @@ TEST(TerminalControl, EverySignalThatEndsTheProgramRestoresTheTerminal) {
       ASSERT_TRUE(program.StallOutput());
     }
     program.Signal(row.signal);
+    if (row.before == Before::kOutputStalled) {
+      EXPECT_TRUE(program.WaitForEndUnread()) << "a stalled terminal stays stalled";
+    }
     const pty_harness::ExitStatus status = program.WaitForExit();
     EXPECT_FALSE(status.exited);
     EXPECT_EQ(status.signal, row.signal);

@@ -262,6 +262,10 @@ void PtyProgram::Feed(const char* bytes, std::size_t length) {
 void PtyProgram::Reap(int waitStatus) {
   running_ = false;
   status_ = FromWaitStatus(waitStatus);
+  if (hungUp_) {
+    endSeen_ = true;  // nothing can be read any more
+    return;
+  }
   // Behind everything the program wrote: once this comes out, all its output is in.
   const ssize_t written = write(slave_, kEndMark, sizeof kEndMark - 1);
   if (written != static_cast<ssize_t>(sizeof kEndMark - 1)) {
@@ -420,6 +424,14 @@ bool PtyProgram::StallOutput() {
     std::this_thread::sleep_for(kSettle);
   }
   return false;
+}
+
+void PtyProgram::HangUp() {
+  if (master_ >= 0) {
+    close(master_);
+    master_ = -1;  // poll skips it from now on
+  }
+  hungUp_ = true;
 }
 
 void PtyProgram::Signal(int number) {

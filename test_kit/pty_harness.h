@@ -85,6 +85,9 @@ class PtyProgram {
   // Changes the window size back and forth, reading nothing, until the program is blocked
   // writing to the terminal as on a stalled connection; false if it never blocks.
   bool StallOutput();
+  // Closes the terminal's master side, as a terminal emulator does when its window closes:
+  // the program gets SIGHUP and its terminal reads and writes fail. Nothing more is read.
+  void HangUp();
   // Sends a signal to the program.
   void Signal(int number);
   // Waits, reading nothing (the output stays stalled), until the program has ended; false
@@ -143,6 +146,7 @@ class PtyProgram {
   rusage usage_{};
   long pingsSent_ = 0;
   bool endSeen_ = false;
+  bool hungUp_ = false;
   bool cursorVisible_ = true;
   bool alternateScreen_ = false;
   int bells_ = 0;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "test_kit/pty_harness.h"
@@ -25,6 +26,7 @@ constexpr char kEnd[] = "\x18";       // Ctrl+X: the demo ends with status 0
 constexpr char kPlay[] = "\x10";      // Ctrl+P: the demo plays a note of 0.125 s
 constexpr char kOverflow[] = "\x0f";  // Ctrl+O: the demo overflows its stack
 constexpr int kQueuedNotes = 100;     // 12.5 s of notes, far beyond any test's deadline
+constexpr auto kReadingTime = std::chrono::milliseconds(300);
 
 // The row of the window that holds text, or 0.
 int RowWith(const PtyProgram& program, const std::string& text) {
@@ -97,6 +99,25 @@ TEST(TerminalControl, EverySignalThatEndsTheProgramRestoresTheTerminal) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5))
         << "the queue was worked through first";
   }
+}
+
+// The window closes with notes queued: the program ends as by SIGHUP, long before the queue
+// would have run out.
+TEST(TerminalControl, AHangUpWithNotesQueuedEndsTheProgramAsBySighup) {
+  PtyProgram program(DemoOptions());
+  ASSERT_TRUE(program.WaitForIdle());
+  const auto start = std::chrono::steady_clock::now();
+  std::string notes;
+  for (int i = 0; i < kQueuedNotes; ++i) {
+    notes += kPlay;
+  }
+  program.Send(notes);
+  // Until the demo has read them all and plays the first: a hang-up before that would only
+  // find them in the terminal's buffer, which it discards.
+  std::this_thread::sleep_for(kReadingTime);
+  program.HangUp();
+  EXPECT_EQ(program.WaitForExit().ShellStatus(), 128 + SIGHUP);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(TerminalControl, SigpipeIsIgnored) {

@@ -1,6 +1,7 @@
 // The device on a real terminal, once ncurses has been started on it: keys read from a 1x1 pad
 // (so reading never refreshes the screen) and decoded through the key table, the screen model
-// presented only where the program waits, notes timed against a deadline, the local date.
+// presented only where the program waits, notes timed against a deadline, the local date. The
+// wait also follows the window's size and brings the terminal back after a stop.
 // With the idle marks on (terminal_idle_mark.h) it also tells a test when it waits.
 #pragma once
 

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -296,9 +297,16 @@ void StartHelper(Requests& requests) {
   sigset_t before;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &before);
-  std::thread(Helper).detach();
+  bool started = true;
+  try {
+    std::thread(Helper).detach();
+  } catch (const std::system_error&) {
+    started = false;  // no thread to be had: the tones stay silent
+  }
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
-  std::atexit(FinishAtExit);
+  if (started) {
+    std::atexit(FinishAtExit);
+  }
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ class TerminalSignals {
   int Wait(pollfd& input, const timespec* timeout) const;
   // The signal mask for a wait of one's own: the running one with the wake-ups let through.
   const sigset_t& WaitMask() const { return waitMask_; }
-  // True when a wake-up (a window change, a stop or continue) is waiting to be let through.
+  // True when a wake-up (a window change, a stop or continue) is waiting to be let through, or
+  // an ending signal has arrived: a wait now would not block.
   bool WakeUpPending() const;
   // True once after each window change.
   static bool TakeWindowChange();

@@ -310,6 +310,10 @@ bool ActOnCharacterKey(Field& field, char character, ExitKey& key) {
 
 void EditField(std::int16_t row, std::int16_t column, std::int16_t length, FieldKind kind,
                std::string& text, ExitKey& key) {
+  if (length < 1) {
+    key = kEscapeKey;  // no cell to edit: as if left at once, the text as it was
+    return;
+  }
   Field field{row, column, length, kind, WithoutLeadingBlanks(text), 1, false};
   if (IsDecimal(field) && field.copy.find('.') == std::string::npos) {
     field.copy.push_back('.');

@@ -22,7 +22,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <functional>
+#include <thread>
 
 #include "console/terminal/terminal_idle_mark.h"
 
@@ -260,6 +262,10 @@ void PtyProgram::Feed(const char* bytes, std::size_t length) {
 void PtyProgram::Reap(int waitStatus) {
   running_ = false;
   status_ = FromWaitStatus(waitStatus);
+  if (hungUp_) {
+    endSeen_ = true;  // nothing can be read any more
+    return;
+  }
   // Behind everything the program wrote: once this comes out, all its output is in.
   const ssize_t written = write(slave_, kEndMark, sizeof kEndMark - 1);
   if (written != static_cast<ssize_t>(sizeof kEndMark - 1)) {
@@ -371,9 +377,83 @@ void PtyProgram::Resize(int rows, int columns) {
   ioctl(master_, TIOCSWINSZ, &size);
 }
 
+void PtyProgram::SetWindowSize(int rows, int columns) {
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  ioctl(master_, TIOCSWINSZ, &size);
+}
+
+void PtyProgram::WriteAsAnotherProgram(std::string_view bytes) {
+  const ssize_t written = write(slave_, bytes.data(), bytes.size());
+  if (written != static_cast<ssize_t>(bytes.size())) {
+    ADD_FAILURE() << "cannot write to the terminal as another program";
+  }
+}
+
+namespace {
+
+// Whether process pid is inside a write(2) that has not returned (x86-64 and AArch64 numbers).
+bool InWrite(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  file >> number;
+#if defined(__x86_64__)
+  constexpr long kWrite = 1;
+#else
+  constexpr long kWrite = 64;
+#endif
+  return file && number == kWrite;
+}
+
+}  // namespace
+
+bool PtyProgram::StallOutput() {
+  constexpr int kMostResizes = 2000;
+  constexpr auto kSettle = std::chrono::milliseconds(5);
+  for (int i = 0; i < kMostResizes && running_; ++i) {
+    SetWindowSize(rows_ + i % 2, columns_);
+    // Blocked for good only if it stays in the same write.
+    for (int look = 0; look < 4 && InWrite(pid_); ++look) {
+      std::this_thread::sleep_for(kSettle);
+      if (look == 3) {
+        SetWindowSize(rows_, columns_);
+        return true;
+      }
+    }
+    std::this_thread::sleep_for(kSettle);
+  }
+  return false;
+}
+
+void PtyProgram::HangUp() {
+  if (master_ >= 0) {
+    close(master_);
+    master_ = -1;  // poll skips it from now on
+  }
+  hungUp_ = true;
+}
+
 void PtyProgram::Signal(int number) {
   if (running_) {
     kill(pid_, number);
+  }
+}
+
+bool PtyProgram::WaitForEndUnread() {
+  if (!running_) {
+    return true;
+  }
+  const Clock::time_point deadline = Clock::now() + kTimeout;
+  for (;;) {
+    pollfd fd{pidfd_, POLLIN, 0};
+    const int ready = poll(&fd, 1, MillisecondsLeft(deadline));
+    if (ready > 0) {
+      return true;
+    }
+    if (ready == 0 || errno != EINTR) {
+      return false;
+    }
   }
 }
 

@@ -1,9 +1,9 @@
 // Runs a program in a pseudo-terminal and reads its screen as a terminal shows it (through
 // libvterm, alternate screen on), for tests of the console on a real terminal. Rows and columns
 // count from 1. Waiting is deterministic: the program is started with the console's idle marks
-// on (console/terminal/terminal_idle_mark.h), and WaitForIdle sends a ping after what was sent before and
-// waits for the mark that counts it, so every byte sent has been handled and all output read.
-// Every wait also ends, as a test failure, after a generous timeout, so that nothing hangs.
+// on (console/terminal/terminal_idle_mark.h), and WaitForIdle sends a ping after what was sent
+// before and waits for the mark that counts it, so every byte sent has been handled and all output
+// read. Every wait also ends, as a test failure, after a generous timeout, so that nothing hangs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -77,8 +77,22 @@ class PtyProgram {
   ::testing::AssertionResult SendAndWait(std::string_view bytes);
   // Changes the window size, as a terminal emulator does (the program gets SIGWINCH).
   void Resize(int rows, int columns);
+  // Changes only the size the program sees, leaving the harness's screen as it is: for sizes
+  // too large to emulate.
+  void SetWindowSize(int rows, int columns);
+  // Writes bytes to the terminal as another program on it would (a shell printing "Stopped").
+  void WriteAsAnotherProgram(std::string_view bytes);
+  // Changes the window size back and forth, reading nothing, until the program is blocked
+  // writing to the terminal as on a stalled connection; false if it never blocks.
+  bool StallOutput();
+  // Closes the terminal's master side, as a terminal emulator does when its window closes:
+  // the program gets SIGHUP and its terminal reads and writes fail. Nothing more is read.
+  void HangUp();
   // Sends a signal to the program.
   void Signal(int number);
+  // Waits, reading nothing (the output stays stalled), until the program has ended; false
+  // after the timeout. WaitForExit then reads the rest and reaps it.
+  bool WaitForEndUnread();
   // Reads the output until the program has ended, reaps it and gives its status; after a
   // timeout the program is killed and a test failure reported.
   ExitStatus WaitForExit();
@@ -132,6 +146,7 @@ class PtyProgram {
   rusage usage_{};
   long pingsSent_ = 0;
   bool endSeen_ = false;
+  bool hungUp_ = false;
   bool cursorVisible_ = true;
   bool alternateScreen_ = false;
   int bells_ = 0;

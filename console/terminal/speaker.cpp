@@ -1,19 +1,32 @@
 // The low tone on the local sound device: ALSA's "default" playback device (on desktops it
 // reaches the sound server), opened once on the first audible note and kept until the process
-// ends. Samples are signed 16-bit mono at kSampleRate a second; writes never wait, so the
-// caller's own deadline sets the pacing whether or not a device is there. The sound library is
-// loaded only then, too: a run that sounds no tone never maps it, and a machine without it is a
-// machine without a device.
+// ends. Samples are signed 16-bit mono at kSampleRate a second. Everything that touches the
+// device runs on a helper thread that the caller hands tones to and never waits for: a device
+// or sound server that hangs, a full buffer or a pipe that closed holds up only the helper, and
+// a tone it cannot start in time is dropped. The helper has every signal blocked (a SIGPIPE
+// from the library cannot end the process) and its own descriptor table with standard input,
+// output and error on /dev/null (nothing the library prints reaches the screen). The sound
+// library is loaded only then, too: a run that sounds no tone never maps it, and a machine
+// without it is a machine without a device.
 #include "console/terminal/speaker.h"
 
 #include <alsa/asoundlib.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "console/notes.h"
@@ -31,6 +44,15 @@ constexpr unsigned kBufferMicroseconds = 500000;
 // Start playing as soon as anything is written: the default start point is a full buffer,
 // which a short tone never reaches.
 constexpr snd_pcm_uframes_t kStartThresholdFrames = 1;
+// A tone that cannot start this long after it was asked for is dropped: late, it would no
+// longer belong to its key. The first tone may also wait for the device to open.
+constexpr auto kLatestStart = std::chrono::milliseconds(10);
+constexpr auto kOpeningAllowance = std::chrono::milliseconds(250);
+// At exit, how long the helper may take to close the device (which completes what a
+// file-writing device has written) before the process ends without it.
+constexpr auto kClosingWait = std::chrono::milliseconds(100);
+
+using Clock = std::chrono::steady_clock;
 
 // The library's functions that the tone uses, typed from its own header.
 struct Alsa {
@@ -99,37 +121,6 @@ bool IsRemoteSession() {
 void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/,
                      const char* /*format*/, ...) {}
 
-// Points standard error at /dev/null for its lifetime. The client libraries of sound servers
-// below ALSA log warnings there on their own, past ALSA's error handler.
-class StderrSilenced {
- public:
-  StderrSilenced() {
-    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    if (saved_ < 0) {
-      return;  // standard error is closed: nothing to protect
-    }
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null < 0 || dup2(null, STDERR_FILENO) < 0) {
-      close(saved_);
-      saved_ = -1;
-    }
-    if (null >= 0) {
-      close(null);
-    }
-  }
-  ~StderrSilenced() {
-    if (saved_ >= 0) {
-      dup2(saved_, STDERR_FILENO);
-      close(saved_);
-    }
-  }
-  StderrSilenced(const StderrSilenced&) = delete;
-  StderrSilenced& operator=(const StderrSilenced&) = delete;
-
- private:
-  int saved_ = -1;
-};
-
 bool Configure(const Alsa& alsa, snd_pcm_t* pcm) {
   if (alsa.setParams(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate, 1,
                      kBufferMicroseconds) < 0) {
@@ -147,11 +138,10 @@ bool Configure(const Alsa& alsa, snd_pcm_t* pcm) {
   return configured;
 }
 
-// The open device, or nullptr where the session is remote, the library is missing or no
-// device can be opened. Non-blocking: a busy device fails at once instead of waiting, and so
-// does a full buffer.
+// The open device, or nullptr where the library is missing or no device can be opened.
+// Non-blocking: a busy device fails at once instead of waiting, and so does a full buffer.
 snd_pcm_t* OpenDevice(Alsa& alsa) {
-  if (IsRemoteSession() || !LoadAlsa(alsa)) {
+  if (!LoadAlsa(alsa)) {
     return nullptr;
   }
   alsa.setErrorHandler(IgnoreAlsaError);
@@ -165,22 +155,6 @@ snd_pcm_t* OpenDevice(Alsa& alsa) {
   }
   return pcm;
 }
-
-// The device for the whole run, opened at the first tone, closed at exit (which also completes what
-// a file-writing device has written).
-struct SoundOutput {
-  Alsa alsa;
-  snd_pcm_t* pcm = nullptr;
-  SoundOutput() : pcm(OpenDevice(alsa)) {}
-  ~SoundOutput() {
-    if (pcm != nullptr) {
-      const StderrSilenced quiet;
-      alsa.close(pcm);
-    }
-  }
-  SoundOutput(const SoundOutput&) = delete;
-  SoundOutput& operator=(const SoundOutput&) = delete;
-};
 
 bool AnyAudible(const std::vector<Note>& notes) {
   for (const Note& note : notes) {
@@ -204,27 +178,43 @@ void MakeReady(const Alsa& alsa, snd_pcm_t* pcm) {
   }
 }
 
-// The device, opened on the first call.
-const SoundOutput& Output() {
-  static const SoundOutput output;
-  return output;
+// ALSA's PCM and what it needs, owned by the helper thread alone.
+struct Output {
+  Alsa alsa;
+  snd_pcm_t* pcm = nullptr;
+  bool tried = false;  // opened (or failed to) already
+};
+
+// What the caller hands the helper, under the mutex. Made once and never destroyed, so that a
+// helper still stuck in the device at exit finds it intact.
+struct Requests {
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::condition_variable closed;
+  std::optional<std::vector<Note>> tone;
+  Clock::time_point askedAt;
+  bool stop = false;    // drop what is sounding and queued
+  bool finish = false;  // close the device: the process ends
+  bool finished = false;
+  bool helperStarted = false;
+  bool toneStarted = false;  // a tone has been handed over since the last stop
+};
+
+Requests& Shared() {
+  static Requests* const requests = new Requests;
+  return *requests;
 }
 
-bool toneStarted = false;  // a tone has been written since the last stop
-
-}  // namespace
-
-void StartTone(const std::vector<Note>& notes) {
-  // Pauses are kept by the caller's deadline alone; they never open the device.
-  if (!AnyAudible(notes)) {
-    return;
+// The device, opened on first use; false where there is none.
+bool Ready(Output& output) {
+  if (!output.tried) {
+    output.tried = true;
+    output.pcm = OpenDevice(output.alsa);
   }
-  const StderrSilenced quiet;
-  const SoundOutput& output = Output();
-  if (output.pcm == nullptr) {
-    return;
-  }
-  toneStarted = true;
+  return output.pcm != nullptr;
+}
+
+void Play(Output& output, const std::vector<Note>& notes) {
   const std::vector<std::int16_t> samples = SynthesizeNotes(notes, kSampleRate);
   const auto frames = static_cast<snd_pcm_uframes_t>(samples.size());
   const Alsa& alsa = output.alsa;
@@ -236,18 +226,117 @@ void StartTone(const std::vector<Note>& notes) {
     }
   }
   // A short count or -EAGAIN means the device is not keeping up: the rest of the tone is
-  // dropped, since waiting for it would hold up the keyboard.
+  // dropped rather than waited for.
   static_cast<void>(written);
 }
 
-void StopTone() {
-  if (!toneStarted) {
+// Standard input, output and error of this thread alone on /dev/null.
+void SilenceThisThread() {
+  if (unshare(CLONE_FILES) != 0) {
+    return;  // shared descriptors: better heard than silenced for the whole process
+  }
+  const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (null < 0) {
     return;
   }
-  toneStarted = false;
-  const StderrSilenced quiet;
-  const SoundOutput& output = Output();
-  output.alsa.drop(output.pcm);
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    dup2(null, fd);
+  }
+  close(null);
+}
+
+void Helper() {
+  SilenceThisThread();
+  Output output;
+  Requests& requests = Shared();
+  std::unique_lock lock(requests.mutex);
+  for (;;) {
+    requests.wake.wait(lock, [&] { return requests.tone || requests.stop || requests.finish; });
+    if (requests.finish) {
+      break;
+    }
+    const bool stop = std::exchange(requests.stop, false);
+    std::optional<std::vector<Note>> tone = std::exchange(requests.tone, std::nullopt);
+    const Clock::time_point askedAt = requests.askedAt;
+    lock.unlock();
+    if (stop && output.pcm != nullptr) {
+      output.alsa.drop(output.pcm);
+    }
+    if (tone) {
+      const bool opening = !output.tried;
+      if (Ready(output) && Clock::now() - askedAt <=
+                               kLatestStart + (opening ? kOpeningAllowance : Clock::duration{})) {
+        Play(output, *tone);
+      }
+    }
+    lock.lock();
+  }
+  lock.unlock();
+  if (output.pcm != nullptr) {
+    output.alsa.close(output.pcm);
+  }
+  lock.lock();
+  requests.finished = true;
+  requests.closed.notify_all();
+}
+
+// At exit: the helper closes the device if it can do so soon; the process does not wait on a
+// device that hangs.
+void FinishAtExit() {
+  Requests& requests = Shared();
+  std::unique_lock lock(requests.mutex);
+  requests.finish = true;
+  requests.wake.notify_one();
+  requests.closed.wait_for(lock, kClosingWait, [&] { return requests.finished; });
+}
+
+// Starts the helper on the first tone, with every signal blocked in it.
+void StartHelper(Requests& requests) {
+  requests.helperStarted = true;
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &before);
+  bool started = true;
+  try {
+    std::thread(Helper).detach();
+  } catch (const std::system_error&) {
+    started = false;  // no thread to be had: the tones stay silent
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  if (started) {
+    std::atexit(FinishAtExit);
+  }
+}
+
+}  // namespace
+
+void StartTone(const std::vector<Note>& notes) {
+  // Pauses are kept by the caller's deadline alone; they never open the device.
+  if (!AnyAudible(notes) || IsRemoteSession()) {
+    return;
+  }
+  Requests& requests = Shared();
+  const std::lock_guard lock(requests.mutex);  // only ever held for a moment by either side
+  if (!requests.helperStarted) {
+    StartHelper(requests);
+  }
+  requests.tone = notes;  // a tone still waiting for the helper gives way to this one
+  requests.askedAt = Clock::now();
+  requests.toneStarted = true;
+  requests.wake.notify_one();
+}
+
+void StopTone() {
+  Requests& requests = Shared();
+  const std::lock_guard lock(requests.mutex);
+  if (!requests.toneStarted) {
+    return;
+  }
+  requests.toneStarted = false;
+  requests.tone.reset();
+  requests.stop = true;
+  requests.wake.notify_one();
 }
 
 }  // namespace console

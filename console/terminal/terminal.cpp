@@ -1,10 +1,13 @@
 // Running a program on the real terminal: the checks before anything is sent to it, ncurses
 // started in raw mode on the alternate screen, the terminal device behind the console, and the
-// terminal put back on every way out (return, exception, terminating signal, crash).
+// terminal put back on every way out (return, exception, Esc on the size notice, ending signal,
+// crash).
 #include "console/terminal/terminal.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -20,6 +23,7 @@
 
 #include "console/device.h"
 #include "console/terminal/terminal_device.h"
+#include "console/terminal/terminal_presenter.h"
 #include "console/terminal/terminal_signals.h"
 
 namespace console {
@@ -42,31 +46,25 @@ bool LocaleIsUtf8() {
   return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
-// Why the program cannot run on this terminal, or nothing when it can. Sends nothing to it.
-std::optional<std::string> TerminalProblem() {
-  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-    return "l'ingresso e l'uscita standard devono essere un terminale";
+// A text with its accented letter as the locale can show it: withAccent in a UTF-8 locale,
+// withApostrophe ("e'") elsewhere.
+const char* Accented(const char* withAccent, const char* withApostrophe) {
+  return LocaleIsUtf8() ? withAccent : withApostrophe;
+}
+
+// Whether descriptor fd is open for reading (or, with writing true, for writing).
+bool OpenFor(int fd, bool writing) {
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0) {
+    return false;
   }
-  const char* term = std::getenv("TERM");
-  if (term == nullptr || *term == '\0') {
-    // The accent as the locale can show it.
-    return LocaleIsUtf8() ? "la variabile TERM non è impostata"
-                          : "la variabile TERM non e' impostata";
-  }
-  int status = 0;
-  if (setupterm(term, STDOUT_FILENO, &status) != OK) {
-    return std::string("terminale \"") + term + "\" sconosciuto";
-  }
-  const bool canMoveCursor = !Capability("cup").empty();
-  del_curterm(cur_term);
-  if (!canMoveCursor) {
-    return std::string("il terminale \"") + term + "\" non sa spostare il cursore";
-  }
-  return std::nullopt;
+  const int mode = flags & O_ACCMODE;
+  return mode == O_RDWR || mode == (writing ? O_WRONLY : O_RDONLY);
 }
 
 // The bytes that take the terminal off the alternate screen, show the cursor, reset colours and
-// leave keypad mode, with any padding ("$<5>") left out: what a crash writes.
+// leave keypad mode, with any padding ("$<5>") left out: what a signal handler writes. Needs
+// the terminal's description loaded.
 std::string ResetString() {
   std::string reset;
   for (const char* name : {"rmcup", "cnorm", "sgr0", "rmkx"}) {
@@ -85,10 +83,60 @@ std::string ResetString() {
   return reset;
 }
 
+// What the look at the terminal found before anything is sent to it.
+struct TerminalCheck {
+  std::optional<std::string> problem;  // why the program cannot run on it, if it cannot
+  std::string resetBytes;              // ResetString() for it
+};
+
+TerminalCheck CheckTerminal() {
+  TerminalCheck check;
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    check.problem = "l'ingresso e l'uscita standard devono essere un terminale";
+    return check;
+  }
+  if (!OpenFor(STDIN_FILENO, false)) {
+    check.problem = Accented("l'ingresso standard non si può leggere",
+                             "l'ingresso standard non si puo' leggere");
+    return check;
+  }
+  if (!OpenFor(STDOUT_FILENO, true)) {
+    check.problem =
+        Accented("l'uscita standard non si può scrivere", "l'uscita standard non si puo' scrivere");
+    return check;
+  }
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') {
+    check.problem =
+        Accented("la variabile TERM non è impostata", "la variabile TERM non e' impostata");
+    return check;
+  }
+  int status = 0;
+  if (setupterm(term, STDOUT_FILENO, &status) != OK) {
+    check.problem = std::string("terminale \"") + term + "\" sconosciuto";
+    return check;
+  }
+  const bool canMoveCursor = !Capability("cup").empty();
+  check.resetBytes = ResetString();
+  del_curterm(cur_term);
+  if (!canMoveCursor) {
+    check.problem = std::string("il terminale \"") + term + "\" non sa spostare il cursore";
+  }
+  return check;
+}
+
 // ncurses on the terminal for as long as it lives, and the terminal as it was afterwards.
 class CursesSession {
  public:
   explicit CursesSession(const termios& saved) : saved_(saved) {
+    // The device follows the window's size from here on (TerminalDevice::FollowWindowSize)
+    // and keeps sizes curses cannot hold away from it; one of them at the start would break
+    // newterm, which then starts from the description's size instead.
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 &&
+        !TerminalPresenter::CursesCanHold(size.ws_row, size.ws_col)) {
+      use_env(FALSE);
+    }
     screen_ = newterm(nullptr, stdout, stdin);
     if (screen_ == nullptr) {
       return;
@@ -146,8 +194,9 @@ class InstalledDevice {
 
 int RunOnTerminal(int (*program)()) {
   std::setlocale(LC_ALL, "");
-  if (const std::optional<std::string> problem = TerminalProblem()) {
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, problem->c_str());
+  const TerminalCheck check = CheckTerminal();
+  if (check.problem) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, check.problem->c_str());
     return kRefused;
   }
   termios saved{};
@@ -157,27 +206,32 @@ int RunOnTerminal(int (*program)()) {
   std::exception_ptr failure;  // caught so that the terminal is restored before it goes on
   {
     // Declared in this order so that they end the other way round: the device, then ncurses
-    // (the terminal restored), then the handlers.
-    TerminalSignals signals(saved);
+    // (the terminal restored), then the handlers. The handlers come first so that ncurses
+    // keeps its own away, and their reset bytes are ready before any of them is installed.
+    TerminalSignals signals(saved, check.resetBytes);
     CursesSession session(saved);
     if (!session.Started()) {
       std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
                    "impossibile usare il terminale");
       return kRefused;
     }
-    signals.SetResetString(ResetString());
     TerminalDevice device(LocaleIsUtf8(), signals);
     InstalledDevice installed(device);
     try {
       status = program();
     } catch (const TerminatingSignal& signal) {
       endingSignal = signal.number;
+    } catch (const EndRequested&) {
+      status = 0;
     } catch (...) {
       failure = std::current_exception();
     }
   }
   if (failure) {
     std::rethrow_exception(failure);
+  }
+  if (endingSignal == 0) {
+    endingSignal = TerminalSignals::Termination();  // one that came while the program ended
   }
   if (endingSignal != 0) {
     TerminalSignals::EndBy(endingSignal);

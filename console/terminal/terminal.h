@@ -6,8 +6,9 @@ namespace console {
 
 // Checks that standard input and output are a terminal that can show the screen (else one
 // line on stderr and status 1, the screen untouched), runs program with the terminal device
-// behind the console, restores the terminal and returns program's status. A terminating
-// signal (TERM, HUP, INT, QUIT) restores the terminal and ends the process by that signal.
+// behind the console, restores the terminal and returns program's status (0 after Esc on the
+// window-size notice). A signal that would end the process (TERM, HUP, INT, QUIT and the
+// others of terminal_signals.h) restores the terminal and ends the process by that signal.
 int RunOnTerminal(int (*program)());
 
 }  // namespace console

@@ -3,15 +3,18 @@
 #include "console/terminal/terminal_device.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <cwchar>
 
 #include "console/console.h"
+#include "console/keys.h"
 #include "console/terminal/speaker.h"
 
 namespace console {
@@ -37,6 +40,26 @@ WINDOW* KeyPad() {
   keypad(pad, TRUE);
   nodelay(pad, TRUE);
   return pad;
+}
+
+// A capability's bytes without its padding ("$<5>"), or "" when the terminal has none.
+std::string CapabilityBytes(const char* name) {
+  const char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
+    return "";
+  }
+  std::string bytes;
+  for (const char* at = value; *at != '\0'; ++at) {
+    if (at[0] == '$' && at[1] == '<') {
+      const char* end = std::strchr(at, '>');
+      if (end != nullptr) {
+        at = end;
+        continue;
+      }
+    }
+    bytes += *at;
+  }
+  return bytes;
 }
 
 void WriteAll(const std::string& bytes) {
@@ -70,6 +93,7 @@ TerminalDevice::TerminalDevice(bool utf8, const TerminalSignals& signals)
   if (idleMarks_) {
     define_key(kIdlePing, kIdlePingCode);
   }
+  FollowWindowSize();
 }
 
 TerminalDevice::~TerminalDevice() {
@@ -115,17 +139,21 @@ KeyRead TerminalDevice::Read() {
   }
 }
 
-// Takes in every key waiting; while the window is too small they are dropped.
+// Takes in every key waiting; while the window is too small (or too large) they are dropped,
+// but for Esc, which ends the program.
 void TerminalDevice::Drain() {
   for (KeyRead read = Read(); read.kind != KeyRead::Kind::kNothing; read = Read()) {
     std::vector<std::string> keys = decoder_.Decode(read, [this] { return Read(); });
     if (presenter_.LargeEnough()) {
       keys_.insert(keys_.end(), keys.begin(), keys.end());
+    } else if (std::find(keys.begin(), keys.end(), CharacterKey(kEsc)) != keys.end()) {
+      throw EndRequested{};
     }
   }
 }
 
 std::string TerminalDevice::PollKey() {
+  TerminalSignals::ThrowIfTerminating();  // before the next key, however many are queued
   if (keys_.empty()) {
     Drain();
   }
@@ -156,17 +184,60 @@ void TerminalDevice::WaitForKey() {
       WriteIdleMark();
     }
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    const int ready = ppoll(&input, 1, nullptr, &signals_.WaitMask());
-    if (ready < 0) {
-      if (const int number = TerminalSignals::Termination(); number != 0) {
-        throw TerminatingSignal{number};
-      }
-      continue;  // a window change (its KEY_RESIZE comes with the next read) or a stray signal
-    }
-    if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    const int ready = signals_.Wait(input, nullptr);
+    FollowWakeUps();
+    if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
       throw TerminatingSignal{SIGHUP};  // the terminal is gone
     }
   }
+}
+
+// A window change or a continue after a stop, seen by the wait.
+void TerminalDevice::FollowWakeUps() {
+  if (TerminalSignals::TakeContinued()) {
+    Resume();
+  }
+  if (TerminalSignals::TakeWindowChange()) {
+    FollowWindowSize();
+  }
+}
+
+// Gives curses the window's size when it can hold it; a larger window shows the notice and
+// curses keeps its last size (it would fault or exhaust memory on it).
+void TerminalDevice::FollowWindowSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return;  // no size known: curses keeps the description's
+  }
+  const int rows = size.ws_row;
+  const int columns = size.ws_col;
+  if (!TerminalPresenter::CursesCanHold(rows, columns)) {
+    presenter_.TooLarge(rows, columns);
+    return;
+  }
+  if (rows != LINES || columns != COLS) {
+    resizeterm(rows, columns);
+  }
+  presenter_.Resized();
+}
+
+// After a stop (whoever sent it) the shell may have had the terminal: the program's modes,
+// the alternate screen, keypad mode and the cursor as curses last set it come back, and the
+// next frame is painted whole.
+void TerminalDevice::Resume() {
+  reset_prog_mode();
+  // Written at once: curses has sent everything before the wait, and it leaves out the
+  // alternate screen's capability when asked to send it while running.
+  std::string bytes;
+  for (const char* name : {"smcup", "smkx"}) {
+    bytes += CapabilityBytes(name);
+  }
+  WriteAll(bytes);
+  const int cursor = curs_set(1);  // the stop showed it; curses must say again what it wants
+  if (cursor != ERR) {
+    curs_set(cursor);
+  }
+  presenter_.Resized();
 }
 
 void TerminalDevice::PlayNotes(const std::string& /*sequence*/, const std::vector<Note>& notes) {

@@ -20,10 +20,17 @@ constexpr int kBackgrounds = 8;
 constexpr int kBrightBit = 8;
 constexpr int kEightColourPairs = 64;
 constexpr int kSixteenColourPairs = 16 * kBackgrounds;
+// curses keeps a window's sides in 16 bits, and three copies of every cell.
+constexpr int kLargestSide = 32767;
+constexpr long kLargestArea = 1L << 20;  // about 100 MB of curses cells; no screen has as many
+constexpr char kNoticeExit[] = "Esc per uscire";
 // The notice for a window too small, the longest that fits: each gives the least size and
-// the size now, as columns x rows.
+// the size now, as columns x rows. A window too large for curses only gives its size.
 std::string Notice(int columns, int rows) {
   const std::string now = std::to_string(columns) + "x" + std::to_string(rows);
+  if (!TerminalPresenter::CursesCanHold(rows, columns)) {
+    return "Finestra troppo grande (" + now + ")";
+  }
   const std::string notices[] = {
       "Finestra troppo piccola: servono almeno 80 colonne per 24 righe, ora " + now,
       "Finestra troppo piccola (" + now + "): servono almeno 80x24",
@@ -142,10 +149,23 @@ TerminalPresenter::TerminalPresenter(bool utf8) : utf8_(utf8) {
 
 void TerminalPresenter::Resized() {
   repaint_ = true;
+  tooLarge_ = false;
+}
+
+bool TerminalPresenter::CursesCanHold(int rows, int columns) {
+  return rows <= kLargestSide && columns <= kLargestSide &&
+         static_cast<long>(rows) * columns <= kLargestArea;
+}
+
+void TerminalPresenter::TooLarge(int rows, int columns) {
+  repaint_ = true;
+  tooLarge_ = true;
+  tooLargeRows_ = rows;
+  tooLargeColumns_ = columns;
 }
 
 bool TerminalPresenter::LargeEnough() const {
-  return COLS >= ScreenModel::kColumns && LINES >= kMinimumRows;
+  return !tooLarge_ && COLS >= ScreenModel::kColumns && LINES >= kMinimumRows;
 }
 
 void TerminalPresenter::Present(const ScreenModel& model) {
@@ -214,10 +234,16 @@ void TerminalPresenter::PresentModel(const ScreenModel& model) {
 }
 
 void TerminalPresenter::PresentNotice() {
-  const std::string notice = Notice(COLS, LINES);
+  const std::string notice =
+      tooLarge_ ? Notice(tooLargeColumns_, tooLargeRows_) : Notice(COLS, LINES);
   const int length = static_cast<int>(notice.size());
+  const int row = (LINES - 1) / 2;
   werase(stdscr);
-  mvwaddnstr(stdscr, (LINES - 1) / 2, std::max(0, (COLS - length) / 2), notice.c_str(), COLS);
+  mvwaddnstr(stdscr, row, std::max(0, (COLS - length) / 2), notice.c_str(), COLS);
+  if (row + 1 < LINES) {
+    const int exitLength = static_cast<int>(sizeof kNoticeExit - 1);
+    mvwaddnstr(stdscr, row + 1, std::max(0, (COLS - exitLength) / 2), kNoticeExit, COLS);
+  }
   SetCursor(false);
   wnoutrefresh(stdscr);
   doupdate();

@@ -1,5 +1,6 @@
 // Shows the 80x25 screen model on the terminal through ncurses: centred in a larger window, row
-// 25 left out when the window has only 24 rows, a one-line notice instead when it is smaller.
+// 25 left out when the window has only 24 rows, a notice instead when it is smaller (or larger
+// than curses can hold), with the way out (Esc) below it.
 // Model positions count from 1; curses positions from 0.
 #pragma once
 
@@ -15,7 +16,13 @@ class TerminalPresenter {
 
   // The window needs repainting from scratch at its new size.
   void Resized();
-  // Whether the window is large enough to show the screen.
+  // Whether curses can be given a window of windowRows x windowColumns (it faults or runs out of
+  // memory on larger ones).
+  static bool CursesCanHold(int windowRows, int windowColumns);
+  // The window is now windowRows x windowColumns, more than curses can hold: the notice shows, at
+  // the size curses had, until the next Resized().
+  void TooLarge(int windowRows, int windowColumns);
+  // Whether the window is large enough (and not too large) to show the screen.
   bool LargeEnough() const;
   // Puts model (or the notice) on the terminal with one refresh, sending only what changed.
   void Present(const ScreenModel& model);
@@ -30,6 +37,9 @@ class TerminalPresenter {
   bool utf8_;
   Colours colours_ = Colours::kNone;
   bool repaint_ = true;
+  bool tooLarge_ = false;
+  int tooLargeRows_ = 0;
+  int tooLargeColumns_ = 0;
   int cursorShown_ = -1;  // what curs_set was last told: -1 not yet, 0 hidden, 1 shown
 };
 

@@ -1,118 +1,304 @@
 // The signal handlers of the terminal device. Everything a handler touches lives in static
-// storage set up before the handlers are installed: the terminating signal seen, the terminal
-// settings to restore and the reset bytes to write after a crash.
+// storage filled in before the first handler is installed: the ending signal seen, the
+// terminal settings to restore, the reset bytes and the watchdog's timer. Handlers make only
+// async-signal-safe calls.
 #include "console/terminal/terminal_signals.h"
 
+#include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace console {
 
 namespace {
 
-constexpr std::array kTerminating = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr std::array kCrashes = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Signals whose default action ends the process and that say "stop now" rather than "this
+// code is broken": the program ends by them, terminal restored. SIGALRM is among them and is
+// also the watchdog's own signal, told apart by its origin.
+constexpr std::array kEnding = {SIGTERM,   SIGHUP,  SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+                                SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,   SIGPWR,  SIGSTKFLT};
+// Faults of the program itself (and their like, sent by hand): the terminal is put back from
+// the handler, on the alternate stack, and the signal ends the process.
+constexpr std::array kCrashes = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+// Let through only inside the wait.
+constexpr std::array kWakeUps = {SIGWINCH, SIGCONT, SIGTSTP};
+
 constexpr std::size_t kResetCapacity = 256;  // rmcup, cnorm, sgr0 and rmkx fit many times over
+// How long the program has to end by itself once an ending signal came, before the watchdog
+// restores the terminal and ends it: a note or a stalled write can hold it up that long.
+constexpr long kGraceNanoseconds = 100'000'000;
+// Enough for the crash handler and what it calls, whatever SIGSTKSZ says.
+constexpr std::size_t kAlternateStackBytes = 64 * 1024;
 
 volatile sig_atomic_t termination = 0;
+volatile sig_atomic_t windowChanged = 0;
+volatile sig_atomic_t continued = 0;
 termios savedSettings;
 char resetBytes[kResetCapacity];
-volatile sig_atomic_t resetLength = 0;
+std::size_t resetLength = 0;
+timer_t watchdog;
+bool watchdogCreated = false;
+alignas(16) char alternateStack[kAlternateStackBytes];
 
-std::array<struct sigaction, kTerminating.size()> oldTerminating;
-std::array<struct sigaction, kCrashes.size()> oldCrashes;
+struct OldAction {
+  int number;
+  struct sigaction action;
+};
+std::vector<OldAction> oldActions;
+stack_t oldStack;
 
-extern "C" void RecordTermination(int number) {
-  termination = number;
+// Every real-time signal and every one in kEnding.
+std::vector<int> EndingSignals() {
+  std::vector<int> numbers(kEnding.begin(), kEnding.end());
+  for (int number = SIGRTMIN; number <= SIGRTMAX; ++number) {
+    numbers.push_back(number);
+  }
+  return numbers;
 }
 
-// Only async-signal-safe calls: write, tcsetattr, then the signal again under its default
-// action (SA_RESETHAND put it back); it is delivered when the handler returns.
-extern "C" void ResetAfterCrash(int number) {
-  const int savedErrno = errno;
-  const auto length = static_cast<std::size_t>(resetLength);
-  std::size_t written = 0;
-  while (written < length) {
-    const ssize_t n = write(STDOUT_FILENO, resetBytes + written, length - written);
-    if (n <= 0) {
-      break;
-    }
-    written += static_cast<std::size_t>(n);
+// Takes the terminal back from wherever the program stands: what was written but not yet sent
+// is discarded (on a stalled terminal it never would be), the reset bytes go out as far as the
+// terminal takes them without waiting, and the modes are set without waiting for output.
+void RestoreFromHandler() {
+  tcflush(STDOUT_FILENO, TCOFLUSH);
+  const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  if (flags >= 0) {
+    fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+  }
+  const ssize_t written = write(STDOUT_FILENO, resetBytes, resetLength);
+  static_cast<void>(written);  // best effort: nothing else could be done from here
+  if (flags >= 0) {
+    fcntl(STDOUT_FILENO, F_SETFL, flags);  // the descriptor is shared with the shell
   }
   tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
+}
+
+// Ends the process by number from a handler: default action, unblocked, raised.
+void EndFromHandler(int number) {
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(number, &fallback, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, number);
+  raise(number);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+}
+
+void RecordTermination(int number) {
+  if (termination != 0) {
+    return;
+  }
+  termination = number;
+  if (watchdogCreated) {
+    itimerspec once{};
+    once.it_value.tv_nsec = kGraceNanoseconds;
+    timer_settime(watchdog, 0, &once, nullptr);
+  }
+}
+
+extern "C" void OnEndingSignal(int number, siginfo_t* info, void* /*context*/) {
+  const int savedErrno = errno;
+  if (number == SIGALRM && info != nullptr && info->si_code == SI_TIMER) {
+    // The grace period is over and the program has not ended: end it here.
+    RestoreFromHandler();
+    EndFromHandler(termination != 0 ? termination : SIGALRM);
+  } else {
+    RecordTermination(number);
+  }
   errno = savedErrno;
+}
+
+// SA_RESETHAND has made the action the default and SA_NODEFER leaves the signal unblocked, so
+// raise ends the process right here, before the handler could return.
+extern "C" void OnCrash(int number) {
+  RestoreFromHandler();
   raise(number);
 }
 
-void Install(int number, void (*handler)(int), int flags, struct sigaction& old) {
+extern "C" void OnWindowChange(int /*number*/) {
+  windowChanged = 1;
+}
+
+extern "C" void OnContinue(int /*number*/) {
+  continued = 1;
+}
+
+// A stop asked for (SIGTSTP): the terminal goes back to the shell while stopped; the wait
+// brings it back and repaints when SIGCONT comes.
+extern "C" void OnStop(int number) {
+  const int savedErrno = errno;
+  RestoreFromHandler();
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  struct sigaction self {};
+  sigaction(number, &fallback, &self);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, number);
+  raise(number);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);  // stops here until continued
+  sigprocmask(SIG_BLOCK, &only, nullptr);
+  sigaction(number, &self, nullptr);
+  continued = 1;
+  errno = savedErrno;
+}
+
+void Install(int number, struct sigaction action) {
+  OldAction old{number, {}};
+  if (sigaction(number, &action, &old.action) == 0) {
+    oldActions.push_back(old);
+  }
+}
+
+struct sigaction Action(void (*handler)(int), int flags, const sigset_t& mask) {
   struct sigaction action {};
   action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = flags;  // no SA_RESTART: the wait must see EINTR
-  sigaction(number, &action, &old);
+  action.sa_mask = mask;
+  action.sa_flags = flags;
+  return action;
 }
 
 }  // namespace
 
-TerminalSignals::TerminalSignals(const termios& saved) {
+TerminalSignals::TerminalSignals(const termios& saved, const std::string& bytes) {
   savedSettings = saved;
+  resetLength = std::min(bytes.size(), kResetCapacity);
+  std::memcpy(resetBytes, bytes.data(), resetLength);
   termination = 0;
-  resetLength = 0;
-  sigemptyset(&wakeUps_);
-  sigaddset(&wakeUps_, SIGWINCH);
-  for (const int number : kTerminating) {
-    sigaddset(&wakeUps_, number);
+  windowChanged = 0;
+  continued = 0;
+  oldActions.clear();
+
+  sigevent event{};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = SIGALRM;
+  watchdogCreated = timer_create(CLOCK_MONOTONIC, &event, &watchdog) == 0;
+
+  const std::vector<int> ending = EndingSignals();
+  sigset_t wakeUps;
+  sigemptyset(&wakeUps);
+  for (const int number : kWakeUps) {
+    sigaddset(&wakeUps, number);
   }
-  sigprocmask(SIG_BLOCK, &wakeUps_, &oldMask_);
+  quiet_ = wakeUps;
+  for (const int number : ending) {
+    sigaddset(&quiet_, number);
+  }
+  sigprocmask(SIG_BLOCK, &wakeUps, &oldMask_);
+  runMask_ = oldMask_;
+  for (const int number : kWakeUps) {
+    sigaddset(&runMask_, number);
+  }
   waitMask_ = oldMask_;
-  sigdelset(&waitMask_, SIGWINCH);
-  for (const int number : kTerminating) {
+  for (const int number : ending) {
+    sigdelset(&runMask_, number);  // they must reach a program blocked in a write
     sigdelset(&waitMask_, number);
   }
-  for (std::size_t i = 0; i < kTerminating.size(); ++i) {
-    Install(kTerminating[i], RecordTermination, 0, oldTerminating[i]);
+  for (const int number : kWakeUps) {
+    sigdelset(&waitMask_, number);
   }
-  for (std::size_t i = 0; i < kCrashes.size(); ++i) {
-    Install(kCrashes[i], ResetAfterCrash, SA_RESETHAND | SA_NODEFER, oldCrashes[i]);
+  for (const int number : kCrashes) {
+    sigdelset(&runMask_, number);
+    sigdelset(&waitMask_, number);
   }
+
+  stack_t stack{};
+  stack.ss_sp = alternateStack;
+  stack.ss_size = sizeof alternateStack;
+  sigaltstack(&stack, &oldStack);
+
+  // The handlers of the ending signals keep the others out while they run; no SA_RESTART is
+  // needed for the wait, which ppoll never restarts, and writes under way simply go on.
+  struct sigaction endingAction {};
+  endingAction.sa_sigaction = OnEndingSignal;
+  endingAction.sa_mask = quiet_;
+  endingAction.sa_flags = SA_SIGINFO | SA_RESTART;
+  for (const int number : ending) {
+    Install(number, endingAction);
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  for (const int number : kCrashes) {
+    Install(number, Action(OnCrash, SA_RESETHAND | SA_NODEFER | SA_ONSTACK, none));
+  }
+  Install(SIGPIPE, Action(SIG_IGN, 0, none));
+  Install(SIGWINCH, Action(OnWindowChange, SA_RESTART, quiet_));
+  Install(SIGCONT, Action(OnContinue, SA_RESTART, quiet_));
+  Install(SIGTSTP, Action(OnStop, SA_RESTART, quiet_));
+  sigprocmask(SIG_SETMASK, &runMask_, nullptr);
 }
 
 TerminalSignals::~TerminalSignals() {
-  for (std::size_t i = 0; i < kCrashes.size(); ++i) {
-    sigaction(kCrashes[i], &oldCrashes[i], nullptr);
+  sigprocmask(SIG_BLOCK, &quiet_, nullptr);
+  if (watchdogCreated) {
+    timer_delete(watchdog);
+    watchdogCreated = false;
   }
-  for (std::size_t i = 0; i < kTerminating.size(); ++i) {
-    sigaction(kTerminating[i], &oldTerminating[i], nullptr);
+  for (auto old = oldActions.rbegin(); old != oldActions.rend(); ++old) {
+    sigaction(old->number, &old->action, nullptr);
   }
-  // A terminating signal that came in after the last wait stays pending and acts now, under
-  // the old handlers, as it would have without the device.
+  oldActions.clear();
+  sigaltstack(&oldStack, nullptr);
+  // A signal still blocked and pending acts now, under the old handlers, as it would have
+  // without the device; one already recorded is RunOnTerminal's to act on.
   sigprocmask(SIG_SETMASK, &oldMask_, nullptr);
-}
-
-void TerminalSignals::SetResetString(const std::string& bytes) {
-  resetLength = 0;
-  const std::size_t length = std::min(bytes.size(), kResetCapacity);
-  std::memcpy(resetBytes, bytes.data(), length);
-  resetLength = static_cast<sig_atomic_t>(length);
 }
 
 int TerminalSignals::Termination() {
   return termination;
 }
 
+void TerminalSignals::ThrowIfTerminating() {
+  if (const int number = termination; number != 0) {
+    throw TerminatingSignal{number};
+  }
+}
+
+int TerminalSignals::Wait(pollfd& input, const timespec* timeout) const {
+  // With the ending signals held back from the last look at them until ppoll lets them
+  // through, none can slip in between and leave the wait blocked.
+  sigset_t running;
+  sigprocmask(SIG_BLOCK, &quiet_, &running);
+  if (termination != 0) {
+    sigprocmask(SIG_SETMASK, &running, nullptr);
+    ThrowIfTerminating();
+  }
+  const int ready = ppoll(&input, 1, timeout, &waitMask_);
+  sigprocmask(SIG_SETMASK, &running, nullptr);
+  ThrowIfTerminating();
+  return ready;
+}
+
 bool TerminalSignals::WakeUpPending() const {
   sigset_t pending;
   sigpending(&pending);
-  for (int number = 1; number < NSIG; ++number) {
-    if (sigismember(&wakeUps_, number) == 1 && sigismember(&pending, number) == 1) {
+  for (const int number : kWakeUps) {
+    if (sigismember(&pending, number) == 1) {
       return true;
     }
   }
-  return false;
+  return termination != 0;
+}
+
+bool TerminalSignals::TakeWindowChange() {
+  const bool changed = windowChanged != 0;
+  windowChanged = 0;
+  return changed;
+}
+
+bool TerminalSignals::TakeContinued() {
+  const bool was = continued != 0;
+  continued = 0;
+  return was;
 }
 
 void TerminalSignals::EndBy(int number) {

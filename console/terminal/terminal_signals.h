@@ -1,8 +1,13 @@
-// Signals while the terminal device runs: the wake-up signals (window change and the four that
-// end the program) stay blocked except inside the device's wait, the terminating ones are only
-// recorded, and a crash puts the terminal back with nothing but async-signal-safe calls.
+// Signals while the terminal device runs. Every signal whose default action would end the
+// process either ends it with the terminal restored, by that same signal, or is ignored
+// (SIGPIPE). The ending signals are only recorded and honoured where the program stands (the
+// next key, the wait); should that not happen soon, because a write to a stalled terminal or a
+// note holds the program up, a watchdog restores the terminal from the handler and ends the
+// process. Window changes, stop and continue are let through only inside the device's wait,
+// so they never land in the middle of a frame. Crashes run on their own stack.
 #pragma once
 
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 
@@ -10,29 +15,39 @@
 
 namespace console {
 
-// Thrown out of the device's wait when SIGTERM, SIGHUP, SIGINT or SIGQUIT arrived (or the
-// terminal went away, as SIGHUP), so that the program unwinds to RunOnTerminal.
+// Thrown by the device when an ending signal has arrived (or the terminal went away, as
+// SIGHUP), so that the program unwinds to RunOnTerminal.
 struct TerminatingSignal {
   int number = 0;
 };
 
 class TerminalSignals {
  public:
-  // Blocks the wake-up signals and installs the handlers; saved is what a crash restores.
-  explicit TerminalSignals(const termios& saved);
-  // Puts back the old handlers and the old signal mask.
+  // Installs the handlers; saved is what every way out restores, resetBytes what it writes to
+  // standard output first (taking the terminal off the alternate screen and so on).
+  TerminalSignals(const termios& saved, const std::string& resetBytes);
+  // Puts back the old handlers, stack and signal mask.
   ~TerminalSignals();
   TerminalSignals(const TerminalSignals&) = delete;
   TerminalSignals& operator=(const TerminalSignals&) = delete;
 
-  // The bytes a crash writes to standard output to reset the terminal (copied; kept short).
-  void SetResetString(const std::string& bytes);
-  // The signal mask for the wait: the current one with the wake-up signals let through.
-  const sigset_t& WaitMask() const { return waitMask_; }
-  // The terminating signal that has arrived, or 0.
+  // The ending signal that has arrived, or 0.
   static int Termination();
-  // True when a wake-up signal is waiting, blocked, to be let through by the wait.
+  // Throws TerminatingSignal when an ending signal has arrived; cheap, never blocks.
+  static void ThrowIfTerminating();
+  // Blocks until input is ready on input.fd, a signal arrives or timeout (nullptr: none)
+  // passes, with no wake-up lost; throws TerminatingSignal for an ending signal. Returns what
+  // ppoll returned.
+  int Wait(pollfd& input, const timespec* timeout) const;
+  // The signal mask for a wait of one's own: the running one with the wake-ups let through.
+  const sigset_t& WaitMask() const { return waitMask_; }
+  // True when a wake-up (a window change, a stop or continue) is waiting to be let through, or
+  // an ending signal has arrived: a wait now would not block.
   bool WakeUpPending() const;
+  // True once after each window change.
+  static bool TakeWindowChange();
+  // True once after the process was continued (after SIGSTOP or SIGTSTP).
+  static bool TakeContinued();
 
   // Ends the process by signal number as if the handlers had never been there (default
   // action, unblocked, raised); returns only if the signal does not end it.
@@ -40,8 +55,9 @@ class TerminalSignals {
 
  private:
   sigset_t oldMask_;
-  sigset_t waitMask_;
-  sigset_t wakeUps_;
+  sigset_t runMask_;   // while the program runs: the wake-ups blocked
+  sigset_t waitMask_;  // inside the wait: everything let through
+  sigset_t quiet_;     // the wake-ups and the ending signals: blocked just before the wait
 };
 
 }  // namespace console

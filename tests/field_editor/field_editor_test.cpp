@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "console/console.h"
-#include "test_kit/test_device.h"
 #include "edit_session.h"
 #include "field_editor/field_editor.h"
 #include "test_kit/screen_dump.h"
+#include "test_kit/test_device.h"
 
 namespace field_editor_test {
 namespace {
@@ -322,6 +322,25 @@ TEST(EditFieldLifecycle, EveryCallStartsInOverwriteModeOnTheFirstCell) {
   EXPECT_THROW(field_editor::EditField(kRow, kColumn, 3, 1, text, key),
                console::KeyScriptExhausted);
   ExpectFieldColours(console::Model(), 3, 1, kOverwriteColour);
+}
+
+// A field of no cells (or fewer) is refused at the door: Esc, the text as it was, no key
+// taken, nothing drawn, no sound.
+TEST(EditFieldLifecycle, ALengthBelowOneReturnsAtOnceWithEsc) {
+  for (const std::int16_t length : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{-32768}}) {
+    SCOPED_TRACE(length);
+    for (const field_editor::FieldKind kind :
+         std::initializer_list<field_editor::FieldKind>{1, 2, 0, -2}) {
+      SCOPED_TRACE(kind);
+      const Outcome given = Edit(At(length, kind), " 12", "3<Enter>", field_editor::kTabKey);
+      EXPECT_TRUE(given.ended);
+      EXPECT_EQ(given.key, field_editor::kEscapeKey);
+      EXPECT_EQ(given.text, " 12");
+      EXPECT_EQ(given.keysLeft, 2u);
+      EXPECT_EQ(given.sounds, "");
+      EXPECT_EQ(given.screen.RowText(kRow), console::ScreenModel().RowText(kRow));
+    }
+  }
 }
 
 // A device whose keys come only after the editor has waited for them.

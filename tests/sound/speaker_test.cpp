@@ -3,6 +3,7 @@
 // to write, a remote session, and a working device made of ALSA's file plugin over the null
 // device, whose WAV output is read back. No test uses the machine's own sound device.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -181,6 +182,31 @@ TEST_F(Speaker, WithoutAUsableDeviceStaysSilentAndPrintsNothing) {
     WriteAsoundrc(c.asoundrc);
     const ProbeResult result = RunProbe(2, kErrorTone);
     EXPECT_EQ(result.status, 0) << "2 bad arguments, 3 StartTone slower than the notes";
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+// A device that never takes the sound (a FIFO nobody reads blocks its opening for good) or
+// that breaks under the tone (a pipe to a command that has exited): every StartTone returns at
+// once, the process ends by itself (no SIGPIPE, no alarm) and nothing is printed.
+TEST_F(Speaker, ADeviceThatHangsOrBreaksNeverHoldsUpOrEndsTheCaller) {
+  struct Case {
+    const char* label;
+    std::string file;
+  };
+  const std::string fifo = (home_ / "fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::vector<Case> cases = {
+      {"a FIFO nobody reads", fifo},
+      {"a pipe to a command that has exited", "| exit 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteAsoundrc("pcm.!default { type file slave.pcm \"null\" file \"" + c.file +
+                  "\" format \"raw\" }\n");
+    const ProbeResult result = RunProbe(3, kErrorTone);
+    EXPECT_EQ(result.status, 0) << "3 StartTone slower than the notes, -1 killed";
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
   }

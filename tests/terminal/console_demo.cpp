@@ -1,8 +1,8 @@
 // A small program on the console, run on a real terminal by the terminal tests: a blue screen
 // with all 256 code page 437 glyphs, every foreground on every background, today's date, and
 // a line that counts the keys decoded and shows the last one. A few control keys act instead:
-// Ctrl+X ends (status 0), Ctrl+E throws, Ctrl+K crashes, Ctrl+B beeps, Ctrl+P plays a note, Ctrl+V
-// shows or hides the cursor.
+// Ctrl+X ends (status 0), Ctrl+E throws, Ctrl+K crashes, Ctrl+O overflows the stack, Ctrl+B
+// beeps, Ctrl+P plays a note, Ctrl+V shows or hides the cursor.
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +28,7 @@ constexpr int kGlyphForeground = 14;
 constexpr char kEnd = 24;           // Ctrl+X
 constexpr char kThrow = 5;          // Ctrl+E
 constexpr char kCrash = 11;         // Ctrl+K
+constexpr char kOverflow = 15;      // Ctrl+O
 constexpr char kBeep = 2;           // Ctrl+B
 constexpr char kPlay = 16;          // Ctrl+P
 constexpr char kToggleCursor = 22;  // Ctrl+V
@@ -37,6 +38,18 @@ constexpr char kToggleCursor = 22;  // Ctrl+V
 __attribute__((noinline, no_sanitize("undefined", "address"))) void CrashHere() {
   volatile int* volatile nowhere = nullptr;
   *nowhere = 1;
+}
+
+// Recursion without end, each frame kept alive, until the stack runs out.
+__attribute__((noinline, no_sanitize("undefined", "address"))) long OverflowStack(
+    volatile const char* caller, long depth) {
+  constexpr std::size_t kFrameBytes = 1024;
+  volatile char frame[kFrameBytes];
+  frame[0] = static_cast<char>(caller == nullptr ? 0 : caller[0] + 1);
+  if (depth < 0) {  // never: keeps the recursion from looking endless to the compiler
+    return frame[0];
+  }
+  return OverflowStack(frame, depth + 1) + frame[0];
 }
 
 void DrawScreen() {
@@ -99,6 +112,9 @@ int Demo() {
         throw std::runtime_error("console_demo: thrown on request");
       case kCrash:
         CrashHere();
+        break;
+      case kOverflow:
+        static_cast<void>(OverflowStack(nullptr, 0));
         break;
       case kBeep:
         console::Beep();

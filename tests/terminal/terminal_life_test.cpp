@@ -104,6 +104,10 @@ const RefusalRow kRefusalRows[] = {
     {"no cursor addressing", "dumb", nullptr, "dumb"},
     {"standard output not a terminal", "xterm-256color", "exec \"$0\" >/dev/null", "terminale"},
     {"standard input not a terminal", "xterm-256color", "exec \"$0\" </dev/null", "terminale"},
+    {"standard input open only for writing", "xterm-256color", "exec \"$0\" 0>/dev/tty",
+     "ingresso standard"},
+    {"standard output open only for reading", "xterm-256color", "exec \"$0\" 1</dev/tty",
+     "uscita standard"},
 };
 
 TEST(TerminalLife, RefusesWhatItCannotRunOnWithOneLineAndTheScreenUntouched) {

@@ -1,0 +1,267 @@
+// Staying in control on a real terminal whatever the user, the terminal or the sound device
+// does: ending signals honoured with a queue of notes waiting or output stalled, every signal
+// that would end the process leaving the terminal restored, stop and continue repainting,
+// windows of any size, Esc out of the size notice, and sound devices that hang or break.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "test_kit/pty_harness.h"
+#include "tests/terminal/demo_fixture.h"
+
+namespace {
+
+using pty_harness::ExpectTerminalRestored;
+using pty_harness::PtyProgram;
+using terminal_test::DemoOptions;
+
+constexpr char kEnd[] = "\x18";       // Ctrl+X: the demo ends with status 0
+constexpr char kPlay[] = "\x10";      // Ctrl+P: the demo plays a note of 0.125 s
+constexpr char kOverflow[] = "\x0f";  // Ctrl+O: the demo overflows its stack
+constexpr int kQueuedNotes = 100;     // 12.5 s of notes, far beyond any test's deadline
+constexpr auto kReadingTime = std::chrono::milliseconds(300);
+
+// The row of the window that holds text, or 0.
+int RowWith(const PtyProgram& program, const std::string& text) {
+  for (int row = 1; row <= program.Rows(); ++row) {
+    if (program.RowText(row).find(text) != std::string::npos) {
+      return row;
+    }
+  }
+  return 0;
+}
+
+// How a row puts the demo under stress before the signal.
+enum class Before { kNothing, kNotesQueued, kOutputStalled };
+
+struct SignalRow {
+  const char* label;
+  Before before;
+  int signal;
+};
+
+// Each row: the demo running, the stress, then the signal; the program must end by that
+// signal with the terminal restored, long before the queue would have run out.
+const SignalRow kSignalRows[] = {
+    {"SIGTERM with notes queued", Before::kNotesQueued, SIGTERM},
+    {"SIGINT with notes queued", Before::kNotesQueued, SIGINT},
+    {"SIGHUP with notes queued", Before::kNotesQueued, SIGHUP},
+    {"SIGQUIT with notes queued", Before::kNotesQueued, SIGQUIT},
+    {"SIGTERM with output stalled", Before::kOutputStalled, SIGTERM},
+    {"SIGHUP with output stalled", Before::kOutputStalled, SIGHUP},
+    {"SIGUSR1", Before::kNothing, SIGUSR1},
+    {"SIGUSR2", Before::kNothing, SIGUSR2},
+    {"SIGALRM", Before::kNothing, SIGALRM},
+    {"SIGVTALRM", Before::kNothing, SIGVTALRM},
+    {"SIGPROF", Before::kNothing, SIGPROF},
+    {"SIGXCPU", Before::kNothing, SIGXCPU},
+    {"SIGXFSZ", Before::kNothing, SIGXFSZ},
+    {"SIGIO", Before::kNothing, SIGIO},
+    {"SIGPWR", Before::kNothing, SIGPWR},
+    {"SIGSTKFLT", Before::kNothing, SIGSTKFLT},
+    {"SIGSYS", Before::kNothing, SIGSYS},
+    {"SIGTRAP", Before::kNothing, SIGTRAP},
+    {"SIGRTMIN", Before::kNothing, SIGRTMIN},
+    {"SIGRTMAX", Before::kNothing, SIGRTMAX},
+    {"SIGUSR1 with notes queued", Before::kNotesQueued, SIGUSR1},
+};
+
+TEST(TerminalControl, EverySignalThatEndsTheProgramRestoresTheTerminal) {
+  for (const SignalRow& row : kSignalRows) {
+    SCOPED_TRACE(row.label);
+    PtyProgram program(DemoOptions());
+    ASSERT_TRUE(program.WaitForIdle());
+    const auto start = std::chrono::steady_clock::now();
+    if (row.before == Before::kNotesQueued) {
+      std::string notes;
+      for (int i = 0; i < kQueuedNotes; ++i) {
+        notes += kPlay;
+      }
+      program.Send(notes);
+    } else if (row.before == Before::kOutputStalled) {
+      ASSERT_TRUE(program.StallOutput());
+    }
+    program.Signal(row.signal);
+    if (row.before == Before::kOutputStalled) {
+      EXPECT_TRUE(program.WaitForEndUnread()) << "a stalled terminal stays stalled";
+    }
+    const pty_harness::ExitStatus status = program.WaitForExit();
+    EXPECT_FALSE(status.exited);
+    EXPECT_EQ(status.signal, row.signal);
+    ExpectTerminalRestored(program);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5))
+        << "the queue was worked through first";
+  }
+}
+
+// The window closes with notes queued: the program ends as by SIGHUP, long before the queue
+// would have run out.
+TEST(TerminalControl, AHangUpWithNotesQueuedEndsTheProgramAsBySighup) {
+  PtyProgram program(DemoOptions());
+  ASSERT_TRUE(program.WaitForIdle());
+  const auto start = std::chrono::steady_clock::now();
+  std::string notes;
+  for (int i = 0; i < kQueuedNotes; ++i) {
+    notes += kPlay;
+  }
+  program.Send(notes);
+  // Until the demo has read them all and plays the first: a hang-up before that would only
+  // find them in the terminal's buffer, which it discards.
+  std::this_thread::sleep_for(kReadingTime);
+  program.HangUp();
+  EXPECT_EQ(program.WaitForExit().ShellStatus(), 128 + SIGHUP);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(TerminalControl, SigpipeIsIgnored) {
+  PtyProgram program(DemoOptions());
+  ASSERT_TRUE(program.WaitForIdle());
+  program.Signal(SIGPIPE);
+  ASSERT_TRUE(program.SendAndWait("x"));
+  program.Send(kEnd);
+  EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
+  ExpectTerminalRestored(program);
+}
+
+TEST(TerminalControl, AStackOverflowRestoresTheTerminal) {
+  PtyProgram program(DemoOptions());
+  ASSERT_TRUE(program.WaitForIdle());
+  program.Send(kOverflow);
+  EXPECT_EQ(program.WaitForExit().ShellStatus(), 128 + SIGSEGV);
+  ExpectTerminalRestored(program);
+}
+
+// SIGSTOP (from another shell) or SIGTSTP, the shell writes over the screen, SIGCONT: the
+// whole screen comes back as it was.
+TEST(TerminalControl, ContinuingAfterAStopRepaintsTheWholeScreen) {
+  for (const int stop : {SIGSTOP, SIGTSTP}) {
+    SCOPED_TRACE(stop);
+    PtyProgram program(DemoOptions());
+    ASSERT_TRUE(program.SendAndWait("x"));
+    const std::string before = program.ScreenText();
+    program.Signal(stop);
+    program.WriteAsAnotherProgram("\r\n[1]+  Stopped                 console_demo\r\n$ ");
+    program.Signal(SIGCONT);
+    ASSERT_TRUE(program.WaitForIdle());
+    EXPECT_EQ(program.ScreenText(), before);
+    EXPECT_TRUE(program.AlternateScreen());
+    program.Send(kEnd);
+    EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
+    ExpectTerminalRestored(program);
+  }
+}
+
+struct SizeRow {
+  const char* label;
+  int rows;
+  int columns;
+  const char* notice;
+};
+
+// Windows too small for the screen or too large for curses: the notice with the way out, and
+// Esc takes it.
+const SizeRow kSizeRows[] = {
+    {"too small", 20, 60, "Finestra troppo piccola (60x20): servono almeno 80x24"},
+    {"32768 columns", 25, 32768, "Finestra troppo grande (32768x25)"},
+    {"40000 rows", 40000, 80, "Finestra troppo grande (80x40000)"},
+    {"65535 x 65535", 65535, 65535, "Finestra troppo grande (65535x65535)"},
+};
+
+TEST(TerminalControl, TheSizeNoticeShowsAndEscLeavesIt) {
+  for (const SizeRow& row : kSizeRows) {
+    SCOPED_TRACE(row.label);
+    for (const bool atStart : {false, true}) {
+      SCOPED_TRACE(atStart ? "from the start" : "after a resize");
+      pty_harness::Options options = DemoOptions();
+      if (atStart) {  // the size set on the terminal before the demo starts
+        options.args = {"-c",
+                        "stty rows " + std::to_string(row.rows) + " cols " +
+                            std::to_string(row.columns) + " && exec \"$0\"",
+                        options.path};
+        options.path = "/bin/sh";
+      }
+      PtyProgram program(options);
+      ASSERT_TRUE(program.WaitForIdle());
+      if (!atStart) {
+        program.SetWindowSize(row.rows, row.columns);
+        ASSERT_TRUE(program.WaitForIdle());
+      }
+      EXPECT_NE(RowWith(program, row.notice), 0) << program.ScreenText();
+      EXPECT_NE(RowWith(program, "Esc per uscire"), 0) << program.ScreenText();
+      ASSERT_TRUE(program.SendAndWait("x"));  // other keys wait, as before
+      EXPECT_NE(RowWith(program, row.notice), 0);
+      program.Send("\x1b");
+      EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
+      ExpectTerminalRestored(program);
+    }
+  }
+}
+
+// A HOME of its own whose sound configuration is given: ALSA reads ~/.asoundrc.
+class SoundHome {
+ public:
+  explicit SoundHome(const std::string& device) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "calendario-control-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      ADD_FAILURE() << "mkdtemp";
+    }
+    path_ = pattern;
+    std::string text = device;
+    const std::string fifo = (path_ / "fifo").string();
+    if (const std::size_t at = text.find("FIFO"); at != std::string::npos) {
+      mkfifo(fifo.c_str(), 0600);
+      text.replace(at, 4, fifo);
+    }
+    std::ofstream(path_ / ".asoundrc") << text;
+  }
+  ~SoundHome() { std::filesystem::remove_all(path_); }
+  SoundHome(const SoundHome&) = delete;
+  SoundHome& operator=(const SoundHome&) = delete;
+  std::string Path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct SoundRow {
+  const char* label;
+  const char* device;
+};
+
+// Devices that never take the sound, or break while taking it.
+const SoundRow kSoundRows[] = {
+    {"a FIFO nobody reads",
+     "pcm.!default { type file slave.pcm \"null\" file \"FIFO\" format \"raw\" }\n"},
+    {"a pipe to a command that has exited",
+     "pcm.!default { type file slave.pcm \"null\" file \"| exit 0\" format \"raw\" }\n"},
+};
+
+TEST(TerminalControl, ASoundDeviceThatHangsOrBreaksNeverStopsTheProgram) {
+  for (const SoundRow& row : kSoundRows) {
+    SCOPED_TRACE(row.label);
+    const SoundHome home(row.device);
+    pty_harness::Options options = DemoOptions();
+    pty_harness::SetVariable(options.env, "HOME", home.Path());
+    PtyProgram program(options);
+    ASSERT_TRUE(program.WaitForIdle());
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(program.SendAndWait(kPlay));
+    }
+    ASSERT_TRUE(program.SendAndWait("x"));
+    EXPECT_EQ(terminal_test::ReadKeyLine(program).count, 4);
+    EXPECT_EQ(program.Output().find("ALSA"), std::string::npos) << "nothing printed";
+    program.Send(kEnd);
+    EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
+    ExpectTerminalRestored(program);
+  }
+}
+
+}  // namespace

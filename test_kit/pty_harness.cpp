@@ -260,6 +260,9 @@ void PtyProgram::Feed(const char* bytes, std::size_t length) {
 void PtyProgram::Reap(int waitStatus) {
   running_ = false;
   status_ = FromWaitStatus(waitStatus);
+  if (master_ < 0) {
+    return;  // hung up: there is no output to wait for
+  }
   // Behind everything the program wrote: once this comes out, all its output is in.
   const ssize_t written = write(slave_, kEndMark, sizeof kEndMark - 1);
   if (written != static_cast<ssize_t>(sizeof kEndMark - 1)) {
@@ -375,6 +378,14 @@ void PtyProgram::Signal(int number) {
   if (running_) {
     kill(pid_, number);
   }
+}
+
+void PtyProgram::HangUp() {
+  if (master_ >= 0) {
+    close(master_);
+    master_ = -1;
+  }
+  endSeen_ = true;  // no output can be read any more
 }
 
 ExitStatus PtyProgram::WaitForExit() {

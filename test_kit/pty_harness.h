@@ -79,6 +79,9 @@ class PtyProgram {
   void Resize(int rows, int columns);
   // Sends a signal to the program.
   void Signal(int number);
+  // Closes the terminal's master side, as a terminal emulator does when its window is closed:
+  // the program's terminal hangs up. Nothing the program writes is read after this.
+  void HangUp();
   // Reads the output until the program has ended, reaps it and gives its status; after a
   // timeout the program is killed and a test failure reported.
   ExitStatus WaitForExit();

@@ -92,6 +92,23 @@ INSTANTIATE_TEST_SUITE_P(Values, EscapeDelay,
                                                         : value;
                          });
 
+// Keys queued (a held key: notes of 0.125 s each, 12.5 s in all) when the terminal hangs up
+// are not worked through: the program ends at once, as by SIGHUP.
+TEST(TerminalInput, AHangUpEndsTheProgramWhateverKeysAreQueued) {
+  constexpr char kPlayNote[] = "\x10";  // Ctrl+P
+  PtyProgram program(DemoOptions());
+  ASSERT_TRUE(program.WaitForIdle());
+  program.Send(Repeated(kPlayNote, 100));
+  // Time for the first notes to start: the program is then working through its keys.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto start = std::chrono::steady_clock::now();
+  program.HangUp();
+  const pty_harness::ExitStatus status = program.WaitForExit();
+  EXPECT_EQ(status.ShellStatus(), 128 + SIGHUP);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5))
+      << "the queue would take 12.5 s";
+}
+
 // Standard input open on the terminal for writing only: refused at start, or ended as by a
 // hangup at the first key, the terminal restored either way; never a busy loop.
 TEST(TerminalInput, StandardInputThatCannotBeReadEndsTheProgram) {

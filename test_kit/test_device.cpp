@@ -63,23 +63,88 @@ void TestDevice::Beep() {
 namespace {
 
 struct NamedKey {
-  std::string_view name;
+  std::string name;
   std::string key;
 };
+
+// The editing keys by name, alone and with Ctrl ("c-home") and Alt ("alt-home").
+struct EditingKey {
+  std::string_view name;
+  std::uint8_t plain;
+  std::uint8_t ctrl;
+  std::uint8_t alt;
+};
+constexpr EditingKey kEditingKeys[] = {
+    {"left", kLeftScan, kCtrlLeftScan, kAltLeftScan},
+    {"right", kRightScan, kCtrlRightScan, kAltRightScan},
+    {"up", kUpScan, kCtrlUpScan, kAltUpScan},
+    {"down", kDownScan, kCtrlDownScan, kAltDownScan},
+    {"home", kHomeScan, kCtrlHomeScan, kAltHomeScan},
+    {"end", kEndScan, kCtrlEndScan, kAltEndScan},
+    {"pgup", kPageUpScan, kCtrlPageUpScan, kAltPageUpScan},
+    {"pgdn", kPageDownScan, kCtrlPageDownScan, kAltPageDownScan},
+    {"ins", kInsertScan, kCtrlInsertScan, kAltInsertScan},
+    {"del", kDeleteScan, kCtrlDeleteScan, kAltDeleteScan},
+};
+
+// F1-F12 with a modifier prefix ("", "s-", "c-", "alt-"): the scan codes of F1 and of F11.
+struct FunctionBlock {
+  std::string_view prefix;
+  std::uint8_t f1;
+  std::uint8_t f11;
+};
+constexpr FunctionBlock kFunctionBlocks[] = {{"", kF1Scan, kF11Scan},
+                                             {"s-", kShiftF1Scan, kShiftF11Scan},
+                                             {"c-", kCtrlF1Scan, kCtrlF11Scan},
+                                             {"alt-", kAltF1Scan, kAltF11Scan}};
+constexpr int kFunctionKeys = 12;
+constexpr int kFirstRunOfFunctionKeys = 10;  // F1-F10; F11 and F12 come elsewhere
 
 const std::vector<NamedKey>& NamedKeys() {
   static const std::vector<NamedKey> keys = [] {
     std::vector<NamedKey> table = {
-        {"enter", CharacterKey(kEnter)},      {"esc", CharacterKey(kEsc)},
-        {"tab", CharacterKey(kTab)},          {"s-tab", ExtendedKey(kShiftTabScan)},
-        {"bs", CharacterKey(kBackspace)},     {"left", ExtendedKey(kLeftScan)},
-        {"right", ExtendedKey(kRightScan)},   {"up", ExtendedKey(kUpScan)},
-        {"down", ExtendedKey(kDownScan)},     {"home", ExtendedKey(kHomeScan)},
-        {"end", ExtendedKey(kEndScan)},       {"pgup", ExtendedKey(kPageUpScan)},
-        {"pgdn", ExtendedKey(kPageDownScan)}, {"ins", ExtendedKey(kInsertScan)},
-        {"del", ExtendedKey(kDeleteScan)},    {"f11", ExtendedKey(kF11Scan)},
-        {"f12", ExtendedKey(kF12Scan)},       {"<", "<"},
+        {"enter", CharacterKey(kEnter)},
+        {"esc", CharacterKey(kEsc)},
+        {"tab", CharacterKey(kTab)},
+        {"s-tab", ExtendedKey(kShiftTabScan)},
+        {"bs", CharacterKey(kBackspace)},
+        {"centre", ExtendedKey(kCentreScan)},
+        {"c-centre", ExtendedKey(kCtrlCentreScan)},
+        {"alt-bs", ExtendedKey(kAltBackspaceScan)},
+        {"alt-enter", ExtendedKey(kAltEnterScan)},
+        {"alt-tab", ExtendedKey(kAltTabScan)},
+        {"alt-0", ExtendedKey(kAltZeroScan)},
+        {"alt--", ExtendedKey(kAltMinusScan)},
+        {"alt-=", ExtendedKey(kAltEqualsScan)},
+        {"<", "<"},
     };
+    auto add = [&table](std::string name, std::string key) {
+      table.push_back({std::move(name), std::move(key)});
+    };
+    for (const EditingKey& key : kEditingKeys) {
+      add(std::string(key.name), ExtendedKey(key.plain));
+      add("c-" + std::string(key.name), ExtendedKey(key.ctrl));
+      add("alt-" + std::string(key.name), ExtendedKey(key.alt));
+    }
+    for (const FunctionBlock& block : kFunctionBlocks) {
+      for (int number = 1; number <= kFunctionKeys; ++number) {
+        const int scan = number <= kFirstRunOfFunctionKeys
+                             ? block.f1 + number - 1
+                             : block.f11 + number - kFirstRunOfFunctionKeys - 1;
+        add(std::string(block.prefix) + "f" + std::to_string(number),
+            ExtendedKey(static_cast<std::uint8_t>(scan)));
+      }
+    }
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+      add(std::string("alt-") + letter, ExtendedKey(kAltLetterScans[letter - 'a']));
+    }
+    for (char digit = '1'; digit <= '9'; ++digit) {
+      add(std::string("alt-") + digit,
+          ExtendedKey(static_cast<std::uint8_t>(kAltOneScan + digit - '1')));
+    }
+    for (const AltPunctuationScan& row : kAltPunctuationScans) {
+      add(std::string("alt-") + row.key, ExtendedKey(row.scan));
+    }
     return table;
   }();
   return keys;
@@ -121,15 +186,6 @@ std::string KeyNamed(std::string_view original) {
   }
   if (const int scan = NumberAfter(name, "x"); scan >= 0 && scan <= 255) {
     return ExtendedKey(static_cast<std::uint8_t>(scan));
-  }
-  if (const int f = NumberAfter(name, "f"); f >= 1 && f <= 10) {
-    return ExtendedKey(static_cast<std::uint8_t>(kF1Scan + f - 1));
-  }
-  if (const int f = NumberAfter(name, "s-f"); f >= 1 && f <= 10) {
-    return ExtendedKey(static_cast<std::uint8_t>(kShiftF1Scan + f - 1));
-  }
-  if (name.size() == 5 && name.substr(0, 4) == "alt-" && name[4] >= 'a' && name[4] <= 'z') {
-    return ExtendedKey(kAltLetterScans[static_cast<std::size_t>(name[4] - 'a')]);
   }
   throw std::invalid_argument("ParseKeys: unknown key name <" + std::string(original) + ">");
 }

@@ -65,8 +65,11 @@ class ScopedDevice {
 
 // Turns a readable script into keys in PollKey's form. Plain characters stand for themselves;
 // names in angle brackets stand for keys: <Enter> <Esc> <Tab> <S-Tab> <BS> <Left> <Right> <Up>
-// <Down> <Home> <End> <PgUp> <PgDn> <Ins> <Del> <F1>..<F12> <S-F1>..<S-F10> <Alt-A>..<Alt-Z>,
-// <#n> the character with code n, <xn> the extended key with scan code n, <<> a "<".
+// <Down> <Home> <End> <PgUp> <PgDn> <Ins> <Del>, these ten also with C- (Ctrl) or Alt- before
+// them (<C-Home>, <Alt-Del>), <Centre> (keypad 5 without NumLock) and <C-Centre>, <F1>..<F12>
+// alone or with S-, C- or Alt-, <Alt-A>..<Alt-Z>, <Alt-0>..<Alt-9>, <Alt-BS> <Alt-Enter>
+// <Alt-Tab>, Alt- with - = [ ] ; ' ` \ , . / (<Alt-;>), <#n> the character with code n, <xn>
+// the extended key with scan code n, <<> a "<".
 // An unknown name throws std::invalid_argument.
 std::vector<std::string> ParseKeys(std::string_view script);
 

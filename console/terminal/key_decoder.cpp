@@ -1,356 +1,312 @@
-// The key table: every key the program knows, by the ncurses code the terminal's description
-// gives it, by the name of an extended capability, or by a sequence bound at start-up; and the
-// rules for plain characters and for what follows an Esc. Scan codes are those of a PC keyboard.
+// Cutting the byte stream into keys. An Esc starts a sequence (CSI "Esc [", SS3 "Esc O", or
+// one of the description's), an Alt key (Esc and one byte) or, before another Esc, stands
+// alone; anything else is one character. The bytes waiting are at most one sequence long
+// (kLongestSequence): a longer one is no key and is swallowed as it comes, so no input makes
+// the work per byte grow.
 #include "console/terminal/key_decoder.h"
-
-#include <curses.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
-#include "console/cp437.h"
 #include "console/keys.h"
 
 namespace console {
 
 namespace {
 
-// A key in PollKey's terms: a character code or an extended key's scan code.
-struct Key {
-  bool extended = false;
-  std::uint8_t code = 0;
+constexpr std::size_t kLongestSequence = 32;
+constexpr int kDefaultEscapeDelay = 100;  // ms: an arrow's bytes 60 ms apart are still an arrow
+constexpr int kLongestEscapeDelay = 10000;
+constexpr char kCsiIntroducer = '[';
+constexpr char kSs3Introducer = 'O';
+constexpr std::size_t kIntroducerLength = 2;  // Esc and [ or O
+constexpr std::uint8_t kFirstIntermediate = 0x20;
+constexpr std::uint8_t kLastIntermediate = 0x2F;
+constexpr std::uint8_t kFirstParameter = 0x30;
+constexpr std::uint8_t kLastParameter = 0x3F;
+constexpr std::uint8_t kFirstFinal = 0x40;
+constexpr std::uint8_t kLastFinal = 0x7E;
+constexpr char kOldMouseFinal = 'M';
+constexpr char kRxvtShiftFinal = '$';
+constexpr std::size_t kOldMouseLength = 6;       // Esc [ M and three bytes
+constexpr std::size_t kLinuxFunctionLength = 4;  // Esc [ [ and a letter
+constexpr std::uint8_t kFirstNonAscii = 0x80;
+
+// Orders table entries against a sequence, for the binary searches.
+constexpr auto SequenceBefore = [](const auto& entry, std::string_view sequence) {
+  return entry.sequence < sequence;
 };
 
-constexpr Key Character(std::uint8_t code) {
-  return {false, code};
+std::uint8_t Byte(char byte) {
+  return static_cast<std::uint8_t>(byte);
 }
-constexpr Key Scan(std::uint8_t code) {
-  return {true, code};
+bool IsParameter(char byte) {
+  return Byte(byte) >= kFirstParameter && Byte(byte) <= kLastParameter;
+}
+bool IsIntermediate(char byte) {
+  return Byte(byte) >= kFirstIntermediate && Byte(byte) <= kLastIntermediate;
+}
+bool IsFinal(char byte) {
+  return Byte(byte) >= kFirstFinal && Byte(byte) <= kLastFinal;
 }
 
-constexpr Key kBackspaceKey = Character(kBackspace);
-constexpr Key kEnterKey = Character(kEnter);
-constexpr Key kEscKey = Character(kEsc);
-constexpr Key kShiftTab = Scan(kShiftTabScan);
-constexpr Key kHome = Scan(kHomeScan);
-constexpr Key kUp = Scan(kUpScan);
-constexpr Key kPageUp = Scan(kPageUpScan);
-constexpr Key kLeft = Scan(kLeftScan);
-constexpr Key kRight = Scan(kRightScan);
-constexpr Key kEnd = Scan(kEndScan);
-constexpr Key kDown = Scan(kDownScan);
-constexpr Key kPageDown = Scan(kPageDownScan);
-constexpr Key kInsert = Scan(kInsertScan);
-constexpr Key kDelete = Scan(kDeleteScan);
-constexpr Key kCtrlLeft = Scan(kCtrlLeftScan);
-constexpr Key kCtrlRight = Scan(kCtrlRightScan);
-
-constexpr int kFunctionKeys = 12;
-
-// Bytes terminals send for Backspace (DEL) and for Ctrl+J or a keypad Enter (LF).
-constexpr int kDeleteByte = 127;
-constexpr int kLineFeed = 10;
-
-// ncurses numbers modified function keys in blocks of 12: Shift F13-F24, Ctrl F25-F36,
-// Alt F49-F60; the xterm sequences carry the modifier as 2 Shift, 3 Alt, 5 Ctrl.
-struct Modifier {
-  int curses;     // the first ncurses function key number of the block, less one
-  int parameter;  // the modifier parameter in the sequence
-  std::uint8_t f1;
-  int f11Offset;  // F11's scan code is kF11Scan + f11Offset
+// UTF-8: the length a lead byte announces and the range its second byte must fall in (which
+// rules out overlong forms, surrogates and code points past U+10FFFF); length 0 for a byte that
+// cannot lead.
+struct Utf8Lead {
+  std::size_t length = 0;
+  std::uint8_t low = 0x80;
+  std::uint8_t high = 0xBF;
 };
-constexpr Modifier kModifiers[] = {
-    {0, 1, kF1Scan, 0}, {12, 2, kShiftF1Scan, 2}, {24, 5, kCtrlF1Scan, 4}, {48, 3, kAltF1Scan, 6}};
-
-Key FunctionKey(const Modifier& modifier, int number) {  // number 1-12
-  if (number <= 10) {
-    return Scan(static_cast<std::uint8_t>(modifier.f1 + number - 1));
+Utf8Lead LeadOf(std::uint8_t byte) {
+  if (byte >= 0xC2 && byte <= 0xDF) {
+    return {2};
   }
-  return Scan(static_cast<std::uint8_t>(kF11Scan + modifier.f11Offset + number - 11));
-}
-
-// Keys known by an ncurses code of their own.
-struct CodeRow {
-  int code;
-  Key key;
-};
-// KEY_SUSPEND is how the Linux console's description names Ctrl+Z; it is still Ctrl+Z.
-const CodeRow kCodeRows[] = {
-    {KEY_UP, kUp},          {KEY_DOWN, kDown},
-    {KEY_LEFT, kLeft},      {KEY_RIGHT, kRight},
-    {KEY_HOME, kHome},      {KEY_END, kEnd},
-    {KEY_PPAGE, kPageUp},   {KEY_NPAGE, kPageDown},
-    {KEY_IC, kInsert},      {KEY_DC, kDelete},
-    {KEY_BTAB, kShiftTab},  {KEY_BACKSPACE, kBackspaceKey},
-    {KEY_ENTER, kEnterKey}, {KEY_FIND, kHome},
-    {KEY_SELECT, kEnd},     {KEY_A1, kHome},
-    {KEY_A3, kPageUp},      {KEY_C1, kEnd},
-    {KEY_C3, kPageDown},    {KEY_SUSPEND, Character(kCtrlZ)},
-};
-
-// Keys known only as extended capabilities, numbered by ncurses at run time.
-struct CapabilityRow {
-  const char* name;
-  Key key;
-};
-const CapabilityRow kCapabilityRows[] = {
-    {"kLFT5", kCtrlLeft}, {"kRIT5", kCtrlRight}, {"kcbt2", kShiftTab}};
-
-// Sequences that real terminals send and descriptions often lack.
-struct SequenceRow {
-  const char* sequence;
-  Key key;
-};
-const SequenceRow kSequenceRows[] = {
-    {"\033[A", kUp},
-    {"\033[B", kDown},
-    {"\033[C", kRight},
-    {"\033[D", kLeft},
-    {"\033OA", kUp},
-    {"\033OB", kDown},
-    {"\033OC", kRight},
-    {"\033OD", kLeft},
-    {"\033[1;5D", kCtrlLeft},
-    {"\033[1;5C", kCtrlRight},
-    {"\033Od", kCtrlLeft},
-    {"\033Oc", kCtrlRight},
-    {"\033[1~", kHome},
-    {"\033[4~", kEnd},
-    {"\033[H", kHome},
-    {"\033[F", kEnd},
-    {"\033OH", kHome},
-    {"\033OF", kEnd},
-    {"\033[7~", kHome},
-    {"\033[8~", kEnd},
-    {"\033[2~", kInsert},
-    {"\033[3~", kDelete},
-    {"\033[5~", kPageUp},
-    {"\033[6~", kPageDown},
-    {"\033[Z", kShiftTab},
-    {"\033OM", kEnterKey},
-    {"\033[11~", FunctionKey(kModifiers[0], 1)},
-    {"\033[12~", FunctionKey(kModifiers[0], 2)},
-    {"\033[13~", FunctionKey(kModifiers[0], 3)},
-    {"\033[14~", FunctionKey(kModifiers[0], 4)},
-    // Plain function keys as xterm-like terminals send them whatever TERM says (a vt100
-    // description has no F5-F12, the Linux console's other F1-F5), and as the Linux console
-    // sends F1-F5.
-    {"\033OP", FunctionKey(kModifiers[0], 1)},
-    {"\033OQ", FunctionKey(kModifiers[0], 2)},
-    {"\033OR", FunctionKey(kModifiers[0], 3)},
-    {"\033OS", FunctionKey(kModifiers[0], 4)},
-    {"\033[15~", FunctionKey(kModifiers[0], 5)},
-    {"\033[17~", FunctionKey(kModifiers[0], 6)},
-    {"\033[18~", FunctionKey(kModifiers[0], 7)},
-    {"\033[19~", FunctionKey(kModifiers[0], 8)},
-    {"\033[20~", FunctionKey(kModifiers[0], 9)},
-    {"\033[21~", FunctionKey(kModifiers[0], 10)},
-    {"\033[23~", FunctionKey(kModifiers[0], 11)},
-    {"\033[24~", FunctionKey(kModifiers[0], 12)},
-    {"\033[[A", FunctionKey(kModifiers[0], 1)},
-    {"\033[[B", FunctionKey(kModifiers[0], 2)},
-    {"\033[[C", FunctionKey(kModifiers[0], 3)},
-    {"\033[[D", FunctionKey(kModifiers[0], 4)},
-    {"\033[[E", FunctionKey(kModifiers[0], 5)},
-};
-
-// The xterm sequences of F1-F12 with a modifier parameter m: CSI 1;m P-S, then CSI n;m ~.
-constexpr char kFunctionFinals[] = "PQRS";
-constexpr int kFunctionNumbers[] = {15, 17, 18, 19, 20, 21, 23, 24};  // F5-F12
-std::string ModifiedFunctionSequence(int number, int parameter) {
-  const std::string m = std::to_string(parameter);
-  if (number <= 4) {
-    return "\033[1;" + m + kFunctionFinals[number - 1];
+  if (byte == 0xE0) {
+    return {3, 0xA0, 0xBF};
   }
-  return "\033[" + std::to_string(kFunctionNumbers[number - 5]) + ";" + m + "~";
-}
-
-// Private codes for bound sequences: far above the codes ncurses numbers extended keys with,
-// and below 65536, the largest code it stores.
-constexpr int kFirstPrivateCode = 0x2000;
-
-std::string AsKey(Key key) {
-  if (key.extended) {
-    return std::string(1, '\0') + static_cast<char>(key.code);
+  if (byte == 0xED) {
+    return {3, 0x80, 0x9F};
   }
-  return std::string(1, static_cast<char>(key.code));
-}
-
-// Escape sequences: CSI parameters and intermediates run from 0x20 to 0x3F.
-constexpr int kCsiIntroducer = '[';
-constexpr int kSs3Introducer = 'O';
-constexpr int kLastCsiParameter = 0x3F;
-constexpr int kFirstCsiParameter = 0x20;
-constexpr int kMouseFinal = 'M';
-constexpr int kOldMouseBytes = 3;
-
-bool IsCsiParameter(const KeyRead& read) {
-  return read.kind == KeyRead::Kind::kCharacter && read.value >= kFirstCsiParameter &&
-         read.value <= kLastCsiParameter;
-}
-
-void SkipReads(int count, const std::function<KeyRead()>& next) {
-  for (int i = 0; i < count; ++i) {
-    next();
+  if (byte >= 0xE1 && byte <= 0xEF) {
+    return {3};
   }
-}
-
-// The rest of a mouse report that ncurses announced as KEY_MOUSE without taking it in (mouse
-// events are never asked for): "b;x;yM" in the SGR form, three bytes in the old one.
-void SkipMouseReport(const std::function<KeyRead()>& next) {
-  KeyRead part = next();
-  if (part.kind == KeyRead::Kind::kCharacter && part.value >= '0' && part.value <= '9') {
-    while (IsCsiParameter(part)) {
-      part = next();
-    }
-  } else {
-    SkipReads(kOldMouseBytes - 1, next);
+  if (byte == 0xF0) {
+    return {4, 0x90, 0xBF};
   }
+  if (byte >= 0xF1 && byte <= 0xF3) {
+    return {4};
+  }
+  if (byte == 0xF4) {
+    return {4, 0x80, 0x8F};
+  }
+  return {};
 }
 
 }  // namespace
 
-KeyDecoder::KeyDecoder(const std::function<int(const char* name)>& capabilityCode) {
-  for (const CodeRow& row : kCodeRows) {
-    keyCodes_.emplace_back(row.code, AsKey(row.key));
+KeyDecoder::KeyDecoder(const std::function<std::string(const char*)>& keyString,
+                       std::function<int(unsigned char)> byteCharacter, std::string ping)
+    : byteCharacter_(std::move(byteCharacter)) {
+  // The first entry for a sequence wins: the ping, then the keypad's digits and signs (the
+  // descriptions call some of them Home, End and so on, as a PC keypad without NumLock), then
+  // the description's own keys. Sequences the description lacks go by the rules of the table.
+  if (!ping.empty()) {
+    table_.push_back({std::move(ping), "", true});
   }
-  for (const Modifier& modifier : kModifiers) {
-    for (int number = 1; number <= kFunctionKeys; ++number) {
-      keyCodes_.emplace_back(KEY_F(modifier.curses + number), AsKey(FunctionKey(modifier, number)));
+  for (const char* final = kKeypadFinals; *final != '\0'; ++final) {
+    const std::string sequence = {kEsc, kSs3Introducer, *final};
+    table_.push_back({sequence, Ss3Key("", *final)});
+  }
+  for (DescribedKey& described : DescriptionKeys(keyString)) {
+    if (described.sequence.size() <= kLongestSequence) {
+      table_.push_back({std::move(described.sequence), std::move(described.key)});
     }
   }
-  for (const CapabilityRow& row : kCapabilityRows) {
-    const int code = capabilityCode(row.name);
-    if (code > 0) {
-      keyCodes_.emplace_back(code, AsKey(row.key));
-    }
+  std::stable_sort(table_.begin(), table_.end(),
+                   [](const Entry& a, const Entry& b) { return a.sequence < b.sequence; });
+  table_.erase(std::unique(table_.begin(), table_.end(),
+                           [](const Entry& a, const Entry& b) { return a.sequence == b.sequence; }),
+               table_.end());
+  for (const Entry& entry : table_) {
+    longestEntry_ = std::max(longestEntry_, entry.sequence.size());
   }
-  auto bind = [this](std::string sequence, Key key) {
-    const int code = kFirstPrivateCode + static_cast<int>(bindings_.size());
-    bindings_.push_back({std::move(sequence), code});
-    keyCodes_.emplace_back(code, AsKey(key));
-  };
-  for (const SequenceRow& row : kSequenceRows) {
-    bind(row.sequence, row.key);
-  }
-  for (const Modifier& modifier : kModifiers) {
-    if (modifier.parameter == 1) {
-      continue;  // plain function keys are in the descriptions and the table above
-    }
-    for (int number = 1; number <= kFunctionKeys; ++number) {
-      bind(ModifiedFunctionSequence(number, modifier.parameter), FunctionKey(modifier, number));
-    }
-  }
-  // The first row for a code wins: a description's own meaning beats a guess.
-  std::stable_sort(keyCodes_.begin(), keyCodes_.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
-std::string KeyDecoder::DecodeKeyCode(int code) const {
-  const auto found = std::lower_bound(keyCodes_.begin(), keyCodes_.end(), code,
-                                      [](const auto& row, int value) { return row.first < value; });
-  if (found == keyCodes_.end() || found->first != code) {
-    return "";
+std::vector<std::string> KeyDecoder::Decode(std::string_view bytes) {
+  std::vector<std::string> keys;
+  for (const char byte : bytes) {
+    if (skipping_) {
+      // The rest of a sequence too long to be a key, up to its final byte.
+      if (IsParameter(byte) || IsIntermediate(byte)) {
+        continue;
+      }
+      skipping_ = false;
+      if (IsFinal(byte)) {
+        continue;
+      }
+    }
+    pending_.push_back(byte);
+    Settle(false, keys);
   }
-  return found->second;
+  return keys;
 }
 
-std::vector<std::string> KeyDecoder::Decode(KeyRead first,
-                                            const std::function<KeyRead()>& next) const {
-  std::string key;
-  if (first.kind == KeyRead::Kind::kKeyCode && first.value == KEY_MOUSE) {
-    SkipMouseReport(next);
-  } else if (first.kind == KeyRead::Kind::kKeyCode) {
-    key = DecodeKeyCode(first.value);
-  } else if (first.kind == KeyRead::Kind::kCharacter) {
-    switch (first.value) {
-      case 0:
-        break;  // Ctrl+Space: a lone "\0" would read as the start of an extended key
-      case kBackspace:
-      case kDeleteByte:
-        key = AsKey(kBackspaceKey);
-        break;
-      case kLineFeed:
-      case kEnter:
-        key = AsKey(kEnterKey);
-        break;
-      case kEsc:
-        return DecodeAfterEscape(next);
-      default:
-        if (const int code = UnicodeToCp437(static_cast<char32_t>(first.value)); code >= 0) {
-          key = AsKey(Character(static_cast<std::uint8_t>(code)));
-        }
+std::vector<std::string> KeyDecoder::Expire() {
+  std::vector<std::string> keys;
+  skipping_ = false;
+  Settle(true, keys);
+  return keys;
+}
+
+void KeyDecoder::Settle(bool expired, std::vector<std::string>& keys) {
+  while (!pending_.empty()) {
+    const Step step = Decide(expired);
+    if (step.consumed == 0) {
+      return;
+    }
+    pending_.erase(0, step.consumed);
+    if (step.ping) {
+      ++pings_;
+    } else if (!step.key.empty()) {
+      keys.push_back(step.key);
+    }
+    if (step.skip) {
+      skipping_ = true;
     }
   }
-  if (key.empty()) {
+}
+
+KeyDecoder::Step KeyDecoder::Decide(bool expired) const {
+  const char first = pending_.front();
+  if (first == kEsc) {
+    return DecideEscape(expired);
+  }
+  if (Byte(first) < kFirstNonAscii) {
+    return {1, PlainKey(first)};
+  }
+  return DecideCharacter(pending_, expired);
+}
+
+KeyDecoder::Step KeyDecoder::DecideEscape(bool expired) const {
+  if (pending_.size() == 1) {
+    return expired ? Step{1, CharacterKey(kEsc)} : Step{};
+  }
+  const char second = pending_[1];
+  if (second == kEsc) {
+    return {1, CharacterKey(kEsc)};  // Esc Esc is two presses of Esc, never Alt+Esc
+  }
+  if (const Entry* entry = Match(); entry != nullptr) {
+    return {entry->sequence.size(), entry->key, entry->ping};
+  }
+  if (!expired && BeginsAnEntry()) {
     return {};
   }
-  return {key};
+  if (second == kCsiIntroducer || second == kSs3Introducer) {
+    return DecideSequence(expired);
+  }
+  if (Byte(second) >= kFirstNonAscii) {
+    // Alt with a character beyond ASCII: no PC code, but the character goes whole.
+    const Step character = DecideCharacter(std::string_view(pending_).substr(1), expired);
+    return character.consumed == 0 ? Step{} : Step{1 + character.consumed, ""};
+  }
+  return {kIntroducerLength, AltKey(second)};
 }
 
-// ncurses gives an Esc alone when what followed it made no key it knows: then the next read, at
-// once, tells an Alt key (a letter already waiting), a lone Esc (nothing), an Esc before another
-// key, or the rest of a sequence nobody knows, which is swallowed whole.
-std::vector<std::string> KeyDecoder::DecodeAfterEscape(const std::function<KeyRead()>& next) const {
-  const KeyRead read = next();
-  if (read.kind == KeyRead::Kind::kNothing) {
-    return {AsKey(kEscKey)};
-  }
-  if (read.kind == KeyRead::Kind::kKeyCode) {
-    std::vector<std::string> keys = {AsKey(kEscKey)};
-    if (std::string key = DecodeKeyCode(read.value); !key.empty()) {
-      keys.push_back(key);
+// The table entry (a sequence of the description's, the keypad's or the ping) the pending
+// bytes begin with, or nullptr.
+const KeyDecoder::Entry* KeyDecoder::Match() const {
+  const std::size_t longest = std::min(pending_.size(), longestEntry_);
+  for (std::size_t length = kIntroducerLength; length <= longest; ++length) {
+    const std::string_view head = std::string_view(pending_).substr(0, length);
+    const auto found = std::lower_bound(table_.begin(), table_.end(), head, SequenceBefore);
+    if (found != table_.end() && found->sequence == head) {
+      return &*found;
     }
-    return keys;
   }
-  const int c = read.value;
-  if (c >= 'a' && c <= 'z') {
-    return {AsKey(Scan(kAltLetterScans[c - 'a']))};
-  }
-  if (c >= 'A' && c <= 'Z') {
-    if (c == kSs3Introducer) {
-      // Alt+Shift+O, unless an SS3 sequence's last byte follows.
-      if (next().kind == KeyRead::Kind::kNothing) {
-        return {AsKey(Scan(kAltLetterScans[c - 'A']))};
-      }
-      return {};
+  return nullptr;
+}
+
+// Whether the pending bytes are the start of a longer table entry.
+bool KeyDecoder::BeginsAnEntry() const {
+  const auto next = std::lower_bound(table_.begin(), table_.end(), pending_, SequenceBefore);
+  return next != table_.end() && next->sequence.starts_with(pending_);
+}
+
+// Esc [ or Esc O and what follows: parameters, intermediates (CSI only) and a final byte. A
+// byte that fits nowhere ends the sequence before it and is decoded afresh.
+KeyDecoder::Step KeyDecoder::DecideSequence(bool expired) const {
+  const std::string_view bytes = pending_;
+  const bool csi = bytes[1] == kCsiIntroducer;
+  const std::string alone = AltKey(bytes[1]);  // Alt+[ or Alt+Shift+O, typed on its own
+  if (csi && bytes.size() > kIntroducerLength && bytes[kIntroducerLength] == kCsiIntroducer) {
+    if (bytes.size() < kLinuxFunctionLength) {
+      return expired ? Step{bytes.size(), ""} : Step{};
     }
-    return {AsKey(Scan(kAltLetterScans[c - 'A']))};
-  }
-  if (c >= '1' && c <= '9') {
-    return {AsKey(Scan(static_cast<std::uint8_t>(kAltOneScan + c - '1')))};
-  }
-  switch (c) {
-    case '0':
-      return {AsKey(Scan(kAltZeroScan))};
-    case '-':
-      return {AsKey(Scan(kAltMinusScan))};
-    case '=':
-      return {AsKey(Scan(kAltEqualsScan))};
-    case kEsc: {
-      std::vector<std::string> keys = {AsKey(kEscKey)};
-      for (std::string& key : DecodeAfterEscape(next)) {
-        keys.push_back(std::move(key));
-      }
-      return keys;
+    if (!IsFinal(bytes[kLinuxFunctionLength - 1])) {
+      return {kLinuxFunctionLength - 1, ""};
     }
-    case kCsiIntroducer: {
-      KeyRead part = next();
-      bool parameters = false;
-      while (IsCsiParameter(part)) {
-        parameters = true;
-        part = next();
-      }
-      // The final byte (or whatever ended it) goes with the sequence; a bare CSI M is an old
-      // style mouse report, three bytes more.
-      if (!parameters && part.kind == KeyRead::Kind::kCharacter && part.value == kMouseFinal) {
-        SkipReads(kOldMouseBytes, next);
-      }
-      return {};
-    }
-    default:
-      return {};  // Alt with a key that has no PC code
+    return {kLinuxFunctionLength, LinuxFunctionKey(bytes[kLinuxFunctionLength - 1])};
   }
+  std::size_t end = kIntroducerLength;
+  while (end < bytes.size() && IsParameter(bytes[end])) {
+    ++end;
+  }
+  // rxvt ends its Shift+ keys with "$", an intermediate elsewhere: right after the parameters
+  // of a CSI it is taken as the final byte.
+  const bool rxvtShift = csi && end < bytes.size() && bytes[end] == kRxvtShiftFinal;
+  while (csi && !rxvtShift && end < bytes.size() && IsIntermediate(bytes[end])) {
+    ++end;
+  }
+  if (end == bytes.size()) {
+    if (expired) {
+      return {bytes.size(), bytes.size() == kIntroducerLength ? alone : ""};
+    }
+    return bytes.size() >= kLongestSequence ? Step{bytes.size(), "", false, true} : Step{};
+  }
+  const char final = bytes[end];
+  if (!IsFinal(final) && !rxvtShift) {
+    return {end, end == kIntroducerLength ? alone : ""};
+  }
+  const std::string_view middle = bytes.substr(kIntroducerLength, end - kIntroducerLength);
+  if (csi && final == kOldMouseFinal && middle.empty()) {
+    // An old-style mouse report: three bytes more, whatever they are. Never asked for.
+    if (bytes.size() < kOldMouseLength) {
+      return expired ? Step{bytes.size(), ""} : Step{};
+    }
+    return {kOldMouseLength, ""};
+  }
+  return {end + 1, csi ? CsiKey(middle, final) : Ss3Key(middle, final)};
+}
+
+// One character from the front of bytes (a byte of 128 or more leads). In UTF-8, a byte that
+// does not begin a valid character is taken alone as the Latin-1 character it would be, which a
+// stray Latin-1 text means; the bytes after it are decoded afresh.
+KeyDecoder::Step KeyDecoder::DecideCharacter(std::string_view bytes, bool expired) const {
+  const std::uint8_t lead = Byte(bytes.front());
+  if (byteCharacter_) {
+    const int character = byteCharacter_(lead);
+    return {1, character < 0 ? "" : CharacterKeyOf(static_cast<char32_t>(character))};
+  }
+  const Step latin1{1, CharacterKeyOf(lead)};
+  const Utf8Lead utf8 = LeadOf(lead);
+  if (utf8.length == 0) {
+    return latin1;
+  }
+  constexpr std::uint8_t kContinuationBits = 0x3F;
+  constexpr int kBitsPerContinuation = 6;
+  char32_t character = lead & (0x7F >> utf8.length);
+  for (std::size_t i = 1; i < utf8.length; ++i) {
+    if (i >= bytes.size()) {
+      return expired ? latin1 : Step{};
+    }
+    const std::uint8_t next = Byte(bytes[i]);
+    const std::uint8_t low = i == 1 ? utf8.low : std::uint8_t{0x80};
+    const std::uint8_t high = i == 1 ? utf8.high : std::uint8_t{0xBF};
+    if (next < low || next > high) {
+      return latin1;
+    }
+    character = (character << kBitsPerContinuation) | (next & kContinuationBits);
+  }
+  return {utf8.length, CharacterKeyOf(character)};
+}
+
+int EscapeDelayMilliseconds(const char* value) {
+  if (value == nullptr || *value == '\0') {
+    return kDefaultEscapeDelay;
+  }
+  int milliseconds = 0;
+  for (const char* digit = value; *digit != '\0'; ++digit) {
+    if (*digit < '0' || *digit > '9') {
+      return kDefaultEscapeDelay;
+    }
+    milliseconds = milliseconds * 10 + (*digit - '0');
+    if (milliseconds > kLongestEscapeDelay) {
+      return kDefaultEscapeDelay;
+    }
+  }
+  return milliseconds;
 }
 
 }  // namespace console

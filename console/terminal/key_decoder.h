@@ -1,49 +1,75 @@
-// The one table from what ncurses hands over for a key press to PollKey's codes: Unicode
-// characters and ncurses key codes in, keys out as "" (none), one byte (a character key, in code
-// page 437) or "\0" + a PC scan code (an extended key). Nothing here talks to the terminal, so
-// the table can be tested on its own.
+// The keyboard's bytes as the terminal sends them, cut into keys: escape sequences, Alt keys
+// (Esc before a byte), UTF-8 or single-byte characters, through the key table (key_table.h).
+// Bytes go in as they are read, keys come out in PollKey's form; bytes that may still begin a
+// longer key wait, and the caller decides them after the Esc delay. Nothing here talks to the
+// terminal, and the time taken is proportional to the bytes given: each byte is looked at a
+// bounded number of times, however the stream is made.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "console/terminal/key_table.h"
 
 namespace console {
 
-// One read from the keyboard as ncurses gave it.
-struct KeyRead {
-  enum class Kind { kNothing, kCharacter, kKeyCode };
-  Kind kind = Kind::kNothing;
-  int value = 0;  // a Unicode character (kCharacter) or an ncurses key code (kKeyCode)
-};
-
-// A sequence that terminals send but their descriptions often lack, and the private key code to
-// bind it to (with define_key) where the description does not know it.
-struct SequenceBinding {
-  std::string sequence;
-  int code = 0;
-};
-
 class KeyDecoder {
  public:
-  // Builds the table. capabilityCode(name) gives the code this terminal's description gives the
-  // extended key capability name ("kLFT5"), or 0 when it has none.
-  explicit KeyDecoder(const std::function<int(const char* name)>& capabilityCode);
+  // keyString(name): the running terminal's sequence for a key capability ("kcuu1", "kLFT5"),
+  // or "" when it has none. byteCharacter: in a locale that is not UTF-8, the Unicode character
+  // of a byte of 128 or more (-1 when none); empty for UTF-8. ping: a sequence that is no key
+  // but is counted (the test harness's idle ping), or "".
+  KeyDecoder(const std::function<std::string(const char*)>& keyString,
+             std::function<int(unsigned char)> byteCharacter, std::string ping);
 
-  // Decodes first and, after an Esc, the reads that follow it (next never waits and gives
-  // kNothing when nothing more is there). Returns the keys in order; an unknown key, a character
-  // without a code page 437 code and an unknown escape sequence give none.
-  std::vector<std::string> Decode(KeyRead first, const std::function<KeyRead()>& next) const;
-
-  // The sequences to bind where the terminal's description does not know them.
-  const std::vector<SequenceBinding>& SequenceBindings() const { return bindings_; }
+  // Decodes bytes, read after those given before, into the keys they complete, in order. A key
+  // the PC has no code for, and a sequence nobody knows, give none and are swallowed whole.
+  std::vector<std::string> Decode(std::string_view bytes);
+  // Whether bytes wait that more bytes or the Esc delay must decide (an Esc, a sequence or a
+  // character cut short).
+  bool Incomplete() const { return !pending_.empty() || skipping_; }
+  // The Esc delay has passed with no more bytes: decides what waits (a lone Esc is Esc, Esc
+  // and an introducer alone is Alt with it, a sequence cut short is dropped, the lead byte of
+  // a UTF-8 character cut short is taken alone) and returns the keys.
+  std::vector<std::string> Expire();
+  // How many ping sequences have been decoded.
+  long Pings() const { return pings_; }
 
  private:
-  std::string DecodeKeyCode(int code) const;
-  std::vector<std::string> DecodeAfterEscape(const std::function<KeyRead()>& next) const;
+  // What the bytes waiting at the front decide: nothing yet (consumed 0), or a number of
+  // bytes taken and the key they give ("" for none).
+  struct Step {
+    std::size_t consumed = 0;
+    std::string key;
+    bool ping = false;
+    bool skip = false;  // a sequence too long to be a key: swallow the rest of it as it comes
+  };
 
-  std::vector<std::pair<int, std::string>> keyCodes_;  // sorted by code
-  std::vector<SequenceBinding> bindings_;
+  void Settle(bool expired, std::vector<std::string>& keys);
+  Step Decide(bool expired) const;
+  Step DecideEscape(bool expired) const;
+  Step DecideSequence(bool expired) const;
+  Step DecideCharacter(std::string_view bytes, bool expired) const;
+
+  struct Entry {
+    std::string sequence;
+    std::string key;
+    bool ping = false;
+  };
+  const Entry* Match() const;
+  bool BeginsAnEntry() const;
+  std::vector<Entry> table_;  // sorted by sequence, one entry per sequence
+  std::size_t longestEntry_ = 0;
+  std::function<int(unsigned char)> byteCharacter_;
+  std::string pending_;  // bytes read but not yet decided, never more than one sequence long
+  bool skipping_ = false;
+  long pings_ = 0;
 };
+
+// The Esc delay in milliseconds for the value of ESCDELAY (nullptr when unset): a whole number
+// from 0 to 10000, or else the default of 100.
+int EscapeDelayMilliseconds(const char* value);
 
 }  // namespace console

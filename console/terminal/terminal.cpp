@@ -31,7 +31,6 @@ namespace console {
 namespace {
 
 constexpr int kRefused = 1;
-constexpr int kEscapeDelayMilliseconds = 25;  // a lone Esc is Esc after this long
 
 // A capability's string, or "" when the terminal has none.
 std::string Capability(const char* name) {
@@ -140,9 +139,6 @@ class CursesSession {
     screen_ = newterm(nullptr, stdout, stdin);
     if (screen_ == nullptr) {
       return;
-    }
-    if (std::getenv("ESCDELAY") == nullptr) {
-      set_escdelay(kEscapeDelayMilliseconds);
     }
     raw();
     noecho();

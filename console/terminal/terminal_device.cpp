@@ -1,13 +1,17 @@
-// The terminal device: reading and decoding keys, the wait in ppoll, sounds and the date. Keys
-// are decoded as they are read, into a queue that PollKey empties one key at a time.
+// The terminal device: reading and decoding keys, the wait in ppoll, sounds and the date. Bytes
+// are read from standard input only when every key decoded before has been taken, a few at a
+// time, so that the keys waiting inside the program stay few whatever is pasted. ncurses never
+// reads the keyboard: it only draws, and the device follows the window's size for it.
 #include "console/terminal/terminal_device.h"
 
+#include <curses.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -21,25 +25,30 @@ namespace console {
 
 namespace {
 
-constexpr int kIdlePingCode = 0x3000;  // above the key table's private codes
 constexpr long kNanosecondsPerSecond = 1000000000L;
+constexpr long kNanosecondsPerMillisecond = 1000000L;
+constexpr long kMillisecondsPerSecond = 1000L;
+// Bytes taken per read: a few keys' worth, which bounds the keys waiting in the program.
+constexpr std::size_t kReadBytes = 64;
+constexpr short kGone = POLLHUP | POLLERR | POLLNVAL;
 
-// The code this terminal's description gives an extended key capability, or 0.
-int CapabilityCode(const char* name) {
+// This terminal's sequence for a key capability, or "".
+std::string KeyString(const char* name) {
   const char* sequence = tigetstr(name);
   if (sequence == nullptr || sequence == reinterpret_cast<const char*>(-1)) {
-    return 0;
+    return "";
   }
-  return std::max(0, key_defined(sequence));
+  return sequence;
 }
 
-// The 1x1 pad keys are read from: keypad mode on (which also makes ncurses load the terminal's
-// key sequences, so do it before asking about them), never waiting.
-WINDOW* KeyPad() {
-  WINDOW* pad = newpad(1, 1);
-  keypad(pad, TRUE);
-  nodelay(pad, TRUE);
-  return pad;
+// The locale's character for a byte, in a locale that is not UTF-8; -1 for none.
+int LocaleCharacter(unsigned char byte) {
+  const wint_t character = btowc(byte);
+  return character == WEOF ? -1 : static_cast<int>(character);
+}
+
+long Milliseconds(const timespec& time) {
+  return time.tv_sec * kMillisecondsPerSecond + time.tv_nsec / kNanosecondsPerMillisecond;
 }
 
 // A capability's bytes without its padding ("$<5>"), or "" when the terminal has none.
@@ -79,83 +88,94 @@ void WriteAll(const std::string& bytes) {
 }  // namespace
 
 TerminalDevice::TerminalDevice(bool utf8, const TerminalSignals& signals)
-    : utf8_(utf8),
-      signals_(signals),
+    : signals_(signals),
       presenter_(utf8),
-      pad_(KeyPad()),
-      decoder_(CapabilityCode),
-      idleMarks_(std::getenv(kIdleMarkVariable) != nullptr) {
-  for (const SequenceBinding& binding : decoder_.SequenceBindings()) {
-    if (key_defined(binding.sequence.c_str()) == 0) {
-      define_key(binding.sequence.c_str(), binding.code);
-    }
-  }
-  if (idleMarks_) {
-    define_key(kIdlePing, kIdlePingCode);
-  }
+      idleMarks_(std::getenv(kIdleMarkVariable) != nullptr),
+      decoder_(KeyString, utf8 ? std::function<int(unsigned char)>() : LocaleCharacter,
+               idleMarks_ ? kIdlePing : ""),
+      escapeDelay_(EscapeDelayMilliseconds(std::getenv("ESCDELAY"))) {
+  // The keypad's transmit mode, so that the keys send what the description says they do.
+  keypad(stdscr, TRUE);
+  // ncurses must not look at the keyboard either: a refresh is drawn whole even while keys wait.
+  typeahead(-1);
   FollowWindowSize();
 }
 
-TerminalDevice::~TerminalDevice() {
-  delwin(pad_);
-}
-
-// One read, never waiting. Resizes and idle pings are dealt with here, so that nothing else
-// sees them, not even the look past an Esc.
-KeyRead TerminalDevice::Read() {
-  for (;;) {
-    KeyRead read;
-    if (utf8_) {
-      wint_t character = 0;
-      const int result = wget_wch(pad_, &character);
-      if (result == ERR) {
-        return read;
-      }
-      read.kind = result == KEY_CODE_YES ? KeyRead::Kind::kKeyCode : KeyRead::Kind::kCharacter;
-      read.value = static_cast<int>(character);
-    } else {
-      // Wide reads in a locale that is not UTF-8 stop returning keys after the first byte
-      // above 127, so read bytes and let the locale say which character each one is.
-      const int result = wgetch(pad_);
-      if (result == ERR) {
-        return read;
-      }
-      if (result >= KEY_MIN) {
-        read = {KeyRead::Kind::kKeyCode, result};
-      } else {
-        const wint_t character = btowc(result);
-        read = {KeyRead::Kind::kCharacter, character == WEOF ? -1 : static_cast<int>(character)};
-      }
-    }
-    if (read.kind == KeyRead::Kind::kKeyCode && read.value == KEY_RESIZE) {
-      presenter_.Resized();
-      continue;
-    }
-    if (read.kind == KeyRead::Kind::kKeyCode && read.value == kIdlePingCode && idleMarks_) {
-      ++pings_;
-      continue;
-    }
-    return read;
+// One read of what waits on standard input, decoded; false when nothing waited. End of file and
+// every read error but EAGAIN and EINTR mean the terminal is gone: the program ends at once, as
+// by SIGHUP, whatever keys it still holds.
+bool TerminalDevice::ReadInput() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  if (poll(&input, 1, 0) <= 0) {
+    return false;
   }
+  if ((input.revents & POLLIN) == 0) {
+    if ((input.revents & kGone) != 0) {
+      throw TerminatingSignal{SIGHUP};
+    }
+    return false;
+  }
+  char buffer[kReadBytes];
+  const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+  if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+    return false;
+  }
+  if (n <= 0) {
+    throw TerminatingSignal{SIGHUP};
+  }
+  clock_gettime(CLOCK_MONOTONIC, &lastInput_);
+  Queue(decoder_.Decode(std::string_view(buffer, static_cast<std::size_t>(n))));
+  return true;
 }
 
-// Takes in every key waiting; while the window is too small (or too large) they are dropped,
-// but for Esc, which ends the program.
+// Takes keys in from the terminal until one is decoded or nothing more waits; an Esc (or a
+// sequence cut short) whose delay has passed is decided here. A flood of bytes that give no key
+// is read a few times only, so that the wait (and its signals) comes between.
 void TerminalDevice::Drain() {
-  for (KeyRead read = Read(); read.kind != KeyRead::Kind::kNothing; read = Read()) {
-    std::vector<std::string> keys = decoder_.Decode(read, [this] { return Read(); });
-    if (presenter_.LargeEnough()) {
-      keys_.insert(keys_.end(), keys.begin(), keys.end());
-    } else if (std::find(keys.begin(), keys.end(), CharacterKey(kEsc)) != keys.end()) {
-      throw EndRequested{};
+  constexpr int kReadsPerDrain = 16;
+  for (int reads = 0; keys_.empty() && reads < kReadsPerDrain; ++reads) {
+    if (ReadInput()) {
+      continue;
     }
+    if (decoder_.Incomplete() && EscapeDelayLeft() == 0) {
+      Queue(decoder_.Expire());
+    }
+    return;
   }
+}
+
+// Queues decoded keys; while the window is too small (or too large) they are dropped, but for
+// Esc, which ends the program.
+void TerminalDevice::Queue(const std::vector<std::string>& keys) {
+  if (presenter_.LargeEnough()) {
+    keys_.insert(keys_.end(), keys.begin(), keys.end());
+  } else if (std::find(keys.begin(), keys.end(), CharacterKey(kEsc)) != keys.end()) {
+    throw EndRequested{};
+  }
+}
+
+// A terminal that has hung up ends the program before another key is worked through.
+void TerminalDevice::ThrowIfHungUp() const {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  if (poll(&input, 1, 0) > 0 && (input.revents & kGone) != 0) {
+    throw TerminatingSignal{SIGHUP};
+  }
+}
+
+// Milliseconds until the bytes waiting in the decoder are decided by the Esc delay.
+int TerminalDevice::EscapeDelayLeft() const {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  const long waited = Milliseconds(now) - Milliseconds(lastInput_);
+  return static_cast<int>(std::max(0L, escapeDelay_ - waited));
 }
 
 std::string TerminalDevice::PollKey() {
   TerminalSignals::ThrowIfTerminating();  // before the next key, however many are queued
   if (keys_.empty()) {
     Drain();
+  } else {
+    ThrowIfHungUp();
   }
   if (keys_.empty()) {
     return "";
@@ -179,14 +199,19 @@ void TerminalDevice::WaitForKey() {
       return;
     }
     presenter_.Present(Model());
-    // A blocked signal would end the wait at once: only a wait that can really block is idle.
-    if (idleMarks_ && !signals_.WakeUpPending()) {
+    // A pending Esc waits only for its delay, and the device is not idle while it does. A
+    // blocked signal would end the wait at once: only a wait that can really block is idle.
+    const bool escapePending = decoder_.Incomplete();
+    if (idleMarks_ && !escapePending && !signals_.WakeUpPending()) {
       WriteIdleMark();
     }
+    const int left = escapePending ? EscapeDelayLeft() : 0;
+    const timespec delay{left / kMillisecondsPerSecond,
+                         (left % kMillisecondsPerSecond) * kNanosecondsPerMillisecond};
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    const int ready = signals_.Wait(input, nullptr);
+    const int ready = signals_.Wait(input, escapePending ? &delay : nullptr);
     FollowWakeUps();
-    if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    if (ready > 0 && (input.revents & kGone) != 0) {
       throw TerminatingSignal{SIGHUP};  // the terminal is gone
     }
   }
@@ -277,7 +302,7 @@ void TerminalDevice::PresentAtExit() {
 }
 
 void TerminalDevice::WriteIdleMark() const {
-  WriteAll(kIdleMarkPrefix + std::to_string(pings_) + kIdleMarkEnd);
+  WriteAll(kIdleMarkPrefix + std::to_string(decoder_.Pings()) + kIdleMarkEnd);
 }
 
 }  // namespace console

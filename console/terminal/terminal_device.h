@@ -1,12 +1,12 @@
-// The device on a real terminal, once ncurses has been started on it: keys read from a 1x1 pad
-// (so reading never refreshes the screen) and decoded through the key table, the screen model
-// presented only where the program waits, notes timed against a deadline, the local date. The
-// wait also follows the window's size and brings the terminal back after a stop.
+// The device on a real terminal, once ncurses has been started on it: keys read from standard
+// input by the device itself (ncurses only draws) and decoded through the key table, the screen
+// model presented only where the program waits, notes timed against a deadline, the local date.
+// Keys are read only as fast as they are taken: a paste waits in the terminal's own buffer.
+// The wait also follows the window's size and brings the terminal back after a stop.
 // With the idle marks on (terminal_idle_mark.h) it also tells a test when it waits.
 #pragma once
 
-#include <curses.h>
-
+#include <ctime>
 #include <deque>
 #include <string>
 #include <vector>
@@ -25,10 +25,10 @@ struct EndRequested {};
 
 class TerminalDevice : public Device {
  public:
-  // Works on the terminal ncurses was started on; utf8 chooses wide reads and Unicode glyphs
-  // (else byte reads and the alternate character set). signals is the wait's signal set-up.
+  // Works on the terminal ncurses was started on; utf8 chooses UTF-8 keys and Unicode glyphs
+  // (else each byte is a character of the locale, and the alternate character set draws).
+  // signals is the wait's signal set-up.
   TerminalDevice(bool utf8, const TerminalSignals& signals);
-  ~TerminalDevice() override;
   TerminalDevice(const TerminalDevice&) = delete;
   TerminalDevice& operator=(const TerminalDevice&) = delete;
 
@@ -36,7 +36,8 @@ class TerminalDevice : public Device {
   // Whether a key is waiting to be taken by PollKey; never blocks.
   bool KeyWaiting();
   // Throws TerminatingSignal when a terminating signal arrives or the terminal goes away, and
-  // EndRequested on Esc while the window is too small or too large.
+  // EndRequested on Esc while the window is too small or too large; a window change is taken
+  // in while it waits.
   void WaitForKey() override;
   void PlayNotes(const std::string& sequence, const std::vector<Note>& notes) override;
   void Beep() override;
@@ -46,21 +47,23 @@ class TerminalDevice : public Device {
   void PresentAtExit();
 
  private:
-  KeyRead Read();
+  bool ReadInput();
   void Drain();
+  void Queue(const std::vector<std::string>& keys);
+  void ThrowIfHungUp() const;
+  int EscapeDelayLeft() const;
   void WriteIdleMark() const;
   void FollowWakeUps();
   void FollowWindowSize();
   void Resume();
 
-  bool utf8_;
   const TerminalSignals& signals_;
   TerminalPresenter presenter_;
-  WINDOW* pad_;
-  KeyDecoder decoder_;
-  std::deque<std::string> keys_;
   bool idleMarks_;
-  int pings_ = 0;
+  KeyDecoder decoder_;
+  std::deque<std::string> keys_;  // decoded, not yet taken: at most one read's worth
+  int escapeDelay_;               // milliseconds
+  timespec lastInput_{};          // when the last bytes were read (CLOCK_MONOTONIC)
 };
 
 }  // namespace console

@@ -70,6 +70,13 @@ TEST(ParseKeys, NamesAndCharactersBecomeKeysInPollKeysForm) {
       {"<F1><F10><F11><F12><S-F1><S-F10>",
        {Extended(59), Extended(68), Extended(133), Extended(134), Extended(84), Extended(93)}},
       {"<Alt-A><Alt-M><alt-q><Alt-Z>", {Extended(30), Extended(50), Extended(16), Extended(44)}},
+      {"<C-Home><C-PgDn><Alt-Up><Alt-Del><Centre><C-Centre>",
+       {Extended(119), Extended(118), Extended(152), Extended(163), Extended(76), Extended(143)}},
+      {"<C-F1><C-F12><Alt-F10><Alt-F11><S-F12>",
+       {Extended(94), Extended(138), Extended(113), Extended(139), Extended(136)}},
+      {"<Alt-BS><Alt-Enter><Alt-Tab><Alt-1><Alt-0><Alt-[><Alt-/><Alt-\\>",
+       {Extended(14), Extended(28), Extended(165), Extended(120), Extended(129), Extended(26),
+        Extended(53), Extended(43)}},
       {"<#133><#1><#0>", {"\x85", "\x01", std::string(1, '\0')}},
       {"<x50><x0>", {Extended(50), Extended(0)}},
       {"<<>a<<>", {"<", "a", "<"}},
@@ -83,7 +90,7 @@ TEST(ParseKeys, NamesAndCharactersBecomeKeysInPollKeysForm) {
 }
 
 TEST(ParseKeys, UnknownNamesAndBadScriptsThrow) {
-  for (const char* script : {"<Nope>", "<Enter", "<#256>", "<x>", "<F11x>", "<F13>", "<Alt-1>",
+  for (const char* script : {"<Nope>", "<Enter", "<#256>", "<x>", "<F11x>", "<F13>", "<Alt-!>",
                              "\xE2\x82\xAC", "\xC3", "<>"}) {
     SCOPED_TRACE(script);
     EXPECT_THROW(ParseKeys(script), std::invalid_argument);

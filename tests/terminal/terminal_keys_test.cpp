@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "tests/terminal/demo_fixture.h"
 #include "test_kit/pty_harness.h"
+#include "tests/terminal/demo_fixture.h"
 
 namespace {
 
@@ -93,6 +93,30 @@ const KeyRow kKeyRows[] = {
     {"Alt+Shift+M", "\033M", "x 50"},
     {"Alt+1", "\0331", "x 120"},
     {"Alt+0", "\0330", "x 129"},
+    {"Alt+Backspace", "\033\x7f", "x 14"},
+    {"Alt+Enter", "\033\r", "x 28"},
+    {"Alt+,", "\033,", "x 51"},
+    {"Alt+/", "\033/", "x 53"},
+    {"Shift+F11", "\033[23;2~", "x 135"},
+    {"Ctrl+F12", "\033[24;5~", "x 138"},
+    {"Ctrl+Home", "\033[1;5H", "x 119"},
+    {"Ctrl+End", "\033[1;5F", "x 117"},
+    {"Ctrl+PgUp", "\033[5;5~", "x 132"},
+    {"Ctrl+PgDn", "\033[6;5~", "x 118"},
+    {"Ctrl+Up", "\033[1;5A", "x 141"},
+    {"Ctrl+Down", "\033[1;5B", "x 145"},
+    {"Ctrl+Ins", "\033[2;5~", "x 146"},
+    {"Ctrl+Del", "\033[3;5~", "x 147"},
+    {"Alt+Home", "\033[1;3H", "x 151"},
+    {"Alt+Up", "\033[1;3A", "x 152"},
+    {"Alt+Right", "\033[1;3C", "x 157"},
+    {"Alt+Del", "\033[3;3~", "x 163"},
+    {"keypad 5 without NumLock", "\033[E", "x 76"},
+    {"keypad 5, SS3", "\033OE", "x 76"},
+    {"keypad 1, application mode", "\033Oq", "c 49"},
+    {"keypad 7, application mode", "\033Ow", "c 55"},
+    {"keypad 0, application mode", "\033Op", "c 48"},
+    {"keypad minus, application mode", "\033Om", "c 45"},
     {"unknown sequence", "\033[99~", ""},
     {"mouse report", "\033[<0;10;5M", ""},
     {"old mouse report", "\033[M !!", ""},

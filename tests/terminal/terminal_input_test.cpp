@@ -1,0 +1,128 @@
+// Input as a hostile user or a broken terminal sends it, through a real pseudo-terminal to the
+// console demo: floods and stray bytes lose no key and take none extra, the Esc delay holds
+// whatever ESCDELAY says, and standard input that cannot be read ends the program instead of
+// spinning.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "test_kit/pty_harness.h"
+#include "tests/terminal/demo_fixture.h"
+
+namespace {
+
+using pty_harness::PtyProgram;
+using terminal_test::DemoOptions;
+using terminal_test::ReadKeyLine;
+
+std::string Repeated(const std::string& text, int times) {
+  std::string all;
+  all.reserve(text.size() * static_cast<std::size_t>(times));
+  for (int i = 0; i < times; ++i) {
+    all += text;
+  }
+  return all;
+}
+
+struct FloodRow {
+  const char* label;
+  std::string bytes;
+  int keys;          // how many keys the demo must count
+  const char* last;  // the last one, as the key line shows it
+};
+
+TEST(TerminalInput, FloodsAndStrayBytesGiveExactlyTheirKeys) {
+  const FloodRow rows[] = {
+      {"45000 Esc bytes in a row", std::string(45000, '\033'), 45000, "c 27"},
+      {"a stray Latin-1 a grave before 143 letters", "\xe0" + std::string(143, 'b'), 144, "c 98"},
+      {"a paste of 256 KiB", std::string(256 * 1024, 'x'), 256 * 1024, "c 120"},
+      {"10000 unknown sequences, then a letter", Repeated("\033[99~", 10000) + "z", 1, "c 122"},
+      {"10000 Alt+Backspace", Repeated("\033\x7f", 10000), 10000, "x 14"},
+  };
+  for (const FloodRow& row : rows) {
+    SCOPED_TRACE(row.label);
+    PtyProgram program(DemoOptions());
+    ASSERT_TRUE(program.WaitForIdle());
+    ASSERT_TRUE(program.SendAndWait(row.bytes));
+    const terminal_test::KeyLine line = ReadKeyLine(program);
+    EXPECT_EQ(line.count, row.keys);
+    EXPECT_EQ(line.last, row.last);
+  }
+}
+
+// Values that are no number in range fall back to the default delay, as no value does.
+class EscapeDelay : public ::testing::TestWithParam<std::optional<std::string>> {};
+
+TEST_P(EscapeDelay, ALoneEscIsEscSoonAndASlowArrowIsStillAnArrow) {
+  pty_harness::Options options = DemoOptions();
+  pty_harness::SetVariable(options.env, "ESCDELAY", GetParam());
+  PtyProgram program(options);
+  ASSERT_TRUE(program.WaitForIdle());
+
+  // The Esc is decided by the delay alone: no other byte follows it.
+  const auto start = std::chrono::steady_clock::now();
+  program.Send("\033");
+  ASSERT_TRUE(program.WaitForNextIdleMark());
+  const auto taken = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(ReadKeyLine(program).last, "c 27");
+  EXPECT_LT(taken, std::chrono::milliseconds(900)) << "far from the default of 100 ms";
+
+  // An arrow over a slow link, its bytes 40 ms apart.
+  program.Send("\033[");
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  ASSERT_TRUE(program.SendAndWait("D"));
+  EXPECT_EQ(ReadKeyLine(program).count, 2);
+  EXPECT_EQ(ReadKeyLine(program).last, "x 75");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, EscapeDelay,
+                         ::testing::Values(std::nullopt, "abc", "", "-1", "99999999"),
+                         [](const auto& param) {
+                           if (!param.param) {
+                             return std::string("unset");
+                           }
+                           const std::string& value = *param.param;
+                           return value.empty()         ? std::string("empty")
+                                  : value == "-1"       ? std::string("minus_one")
+                                  : value == "99999999" ? std::string("too_large")
+                                                        : value;
+                         });
+
+// Keys queued (a held key: notes of 0.125 s each, 12.5 s in all) when the terminal hangs up
+// are not worked through: the program ends at once, as by SIGHUP.
+TEST(TerminalInput, AHangUpEndsTheProgramWhateverKeysAreQueued) {
+  constexpr char kPlayNote[] = "\x10";  // Ctrl+P
+  PtyProgram program(DemoOptions());
+  ASSERT_TRUE(program.WaitForIdle());
+  program.Send(Repeated(kPlayNote, 100));
+  // Time for the first notes to start: the program is then working through its keys.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto start = std::chrono::steady_clock::now();
+  program.HangUp();
+  const pty_harness::ExitStatus status = program.WaitForExit();
+  EXPECT_EQ(status.ShellStatus(), 128 + SIGHUP);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5))
+      << "the queue would take 12.5 s";
+}
+
+// Standard input open on the terminal for writing only: refused at start, or ended as by a
+// hangup at the first key, the terminal restored either way; never a busy loop.
+TEST(TerminalInput, StandardInputThatCannotBeReadEndsTheProgram) {
+  pty_harness::Options options = DemoOptions();
+  options.args = {"-c", "exec \"$0\" 0>/dev/tty", options.path};
+  options.path = "/bin/sh";
+  PtyProgram program(options);
+  if (program.WaitForIdle()) {
+    program.Send("a");
+  }
+  const pty_harness::ExitStatus status = program.WaitForExit();
+  EXPECT_TRUE(status.ShellStatus() == 1 || status.ShellStatus() == 128 + SIGHUP)
+      << status.ShellStatus();
+  pty_harness::ExpectTerminalRestored(program);
+}
+
+}  // namespace

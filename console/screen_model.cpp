@@ -26,7 +26,7 @@ constexpr std::uint8_t kCursorDown = 31;
 }  // namespace
 
 ScreenModel::ScreenModel() {
-  changes_.fill(ChangedSpan{1, kColumns});
+  MarkAllChanged();
 }
 
 const Cell& ScreenModel::At(int row, int column) const {
@@ -150,8 +150,26 @@ ChangedSpan ScreenModel::Changes(int row) const {
   return changes_[static_cast<std::size_t>(row - 1)];
 }
 
+bool ScreenModel::Changed(int row, int column) const {
+  assert(row >= 1 && row <= kRows && column >= 1 && column <= kColumns);
+  return changed_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+}
+
 void ScreenModel::ClearChanges() {
+  for (std::size_t row = 0; row < kRows; ++row) {
+    const ChangedSpan span = changes_[row];
+    for (int column = span.first; column <= span.last; ++column) {
+      changed_[row][static_cast<std::size_t>(column - 1)] = false;
+    }
+  }
   changes_.fill(ChangedSpan{});
+}
+
+void ScreenModel::MarkAllChanged() {
+  changes_.fill(ChangedSpan{1, kColumns});
+  for (auto& row : changed_) {
+    row.fill(true);
+  }
 }
 
 // Every cell is written here, so that the record of changes misses none.
@@ -161,6 +179,7 @@ void ScreenModel::Store(int row, int column, const Cell& cell) {
     return;
   }
   stored = cell;
+  changed_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = true;
   ChangedSpan& span = changes_[static_cast<std::size_t>(row - 1)];
   if (span.Empty()) {
     span = ChangedSpan{column, column};
@@ -176,7 +195,7 @@ void ScreenModel::ScrollUp() {
   cells_.back().fill(
       Cell{kBlank, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
   // Every row may now hold another row's cells.
-  changes_.fill(ChangedSpan{1, kColumns});
+  MarkAllChanged();
 }
 
 }  // namespace console

@@ -139,6 +139,22 @@ TEST_F(ConsoleTest, RecordsTheSpanOfCellsThatReallyChanged) {
   console::UseDevice(&device);
 }
 
+TEST_F(ConsoleTest, TellsTheChangedCellsInsideASpanFromTheOthers) {
+  console::ForgetScreenChanges();
+  console::MoveCursor(7, 3);
+  console::PrintText("ab");
+  console::MoveCursor(7, 40);
+  console::PrintText("c");
+  for (int column = 1; column <= ScreenModel::kColumns; ++column) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(model.Changed(7, column), column == 3 || column == 4 || column == 40);
+    EXPECT_FALSE(model.Changed(8, column));
+  }
+  console::ForgetScreenChanges();
+  EXPECT_FALSE(model.Changed(7, 3));
+  EXPECT_FALSE(model.Changed(7, 40));
+}
+
 TEST_F(ConsoleTest, ClearingTheRecordKeepsTheScreenAndRecordsOnlyLaterChanges) {
   console::MoveCursor(4, 4);
   console::PrintText("prima");

@@ -1,5 +1,6 @@
 // The terminal device: reading and decoding keys, the wait in ppoll, sounds and the date. Keys
-// are decoded as they are read, into a queue that PollKey empties one key at a time.
+// are decoded as they are read, into a queue that PollKey empties one key at a time. The screen
+// is presented once per wait for a key, and not at all while keys are waiting.
 #include "console/terminal/terminal_device.h"
 
 #include <poll.h>
@@ -37,6 +38,39 @@ WINDOW* KeyPad() {
   keypad(pad, TRUE);
   nodelay(pad, TRUE);
   return pad;
+}
+
+bool Audible(const std::vector<Note>& notes) {
+  return std::any_of(notes.begin(), notes.end(), [](const Note& note) {
+    return note.frequency > 0.0 && note.soundSeconds > 0.0;
+  });
+}
+
+// The monotonic clock's time seconds from now.
+timespec Deadline(double seconds) {
+  timespec deadline{};
+  clock_gettime(CLOCK_MONOTONIC, &deadline);
+  const auto whole = static_cast<long>(seconds);
+  deadline.tv_sec += whole;
+  deadline.tv_nsec += static_cast<long>((seconds - static_cast<double>(whole)) *
+                                        static_cast<double>(kNanosecondsPerSecond));
+  if (deadline.tv_nsec >= kNanosecondsPerSecond) {
+    deadline.tv_sec += 1;
+    deadline.tv_nsec -= kNanosecondsPerSecond;
+  }
+  return deadline;
+}
+
+// The time left until deadline; a negative tv_sec once it has passed.
+timespec Remaining(const timespec& deadline) {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  timespec left{deadline.tv_sec - now.tv_sec, deadline.tv_nsec - now.tv_nsec};
+  if (left.tv_nsec < 0) {
+    left.tv_sec -= 1;
+    left.tv_nsec += kNanosecondsPerSecond;
+  }
+  return left;
 }
 
 void WriteAll(const std::string& bytes) {
@@ -148,9 +182,9 @@ void TerminalDevice::WaitForKey() {
   for (;;) {
     Drain();
     if (!keys_.empty()) {
-      return;
+      return;  // not presented: only the state after the keys waiting has to reach the terminal
     }
-    presenter_.Present(Model());
+    Present();
     // A blocked signal would end the wait at once: only a wait that can really block is idle.
     if (idleMarks_ && !signals_.WakeUpPending()) {
       WriteIdleMark();
@@ -169,26 +203,47 @@ void TerminalDevice::WaitForKey() {
   }
 }
 
+// The notes are timed against their deadline as a whole, but a key typed meanwhile ends them:
+// the tone stops and the key is handled at once, so that keys typed faster than the notes last
+// never queue up behind them.
 void TerminalDevice::PlayNotes(const std::string& /*sequence*/, const std::vector<Note>& notes) {
-  presenter_.Present(Model());
-  timespec deadline{};
-  clock_gettime(CLOCK_MONOTONIC, &deadline);
-  const double seconds = TotalSeconds(notes);
-  const auto whole = static_cast<long>(seconds);
-  deadline.tv_sec += whole;
-  deadline.tv_nsec += static_cast<long>((seconds - static_cast<double>(whole)) *
-                                        static_cast<double>(kNanosecondsPerSecond));
-  if (deadline.tv_nsec >= kNanosecondsPerSecond) {
-    deadline.tv_sec += 1;
-    deadline.tv_nsec -= kNanosecondsPerSecond;
+  if (KeyWaiting()) {
+    return;  // cut short before they begin: nothing sounds
   }
+  if (Audible(notes)) {
+    Present();  // a tone comes with the screen that called for it (a rest shows nothing new)
+  }
+  const timespec deadline = Deadline(TotalSeconds(notes));
   StartTone(notes);
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+  for (;;) {
+    timespec left = Remaining(deadline);
+    if (left.tv_sec < 0) {
+      return;
+    }
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    const int ready = ppoll(&input, 1, &left, &signals_.WaitMask());
+    if (ready == 0) {
+      return;  // played to the end
+    }
+    if (ready < 0) {
+      if (const int number = TerminalSignals::Termination(); number != 0) {
+        throw TerminatingSignal{number};
+      }
+      continue;  // a window change or a stray signal: the notes go on
+    }
+    if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+      throw TerminatingSignal{SIGHUP};  // the terminal is gone
+    }
+    // Bytes came in; they may be only part of a key, or no key at all (an idle ping).
+    if (KeyWaiting()) {
+      StopTone();
+      return;
+    }
   }
 }
 
 void TerminalDevice::Beep() {
-  presenter_.Present(Model());
+  // The bell goes out at once; what the screen shows reaches it at the next wait, a moment later.
   beep();
 }
 
@@ -202,7 +257,12 @@ std::string TerminalDevice::Today() {
 }
 
 void TerminalDevice::PresentAtExit() {
+  Present();
+}
+
+void TerminalDevice::Present() {
   presenter_.Present(Model());
+  ForgetScreenChanges();
 }
 
 void TerminalDevice::WriteIdleMark() const {

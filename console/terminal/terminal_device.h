@@ -1,6 +1,7 @@
 // The device on a real terminal, once ncurses has been started on it: keys read from a 1x1 pad
 // (so reading never refreshes the screen) and decoded through the key table, the screen model
-// presented only where the program waits, notes timed against a deadline, the local date.
+// presented only where the program waits, notes timed against a deadline and cut short by a
+// key, the local date.
 // With the idle marks on (terminal_idle_mark.h) it also tells a test when it waits.
 #pragma once
 
@@ -30,9 +31,13 @@ class TerminalDevice : public Device {
   std::string PollKey() override;
   // Whether a key is waiting to be taken by PollKey; never blocks.
   bool KeyWaiting();
-  // Throws TerminatingSignal when a terminating signal arrives or the terminal goes away.
+  // Presents the screen unless keys are already waiting, then waits for one. Throws
+  // TerminatingSignal when a terminating signal arrives or the terminal goes away.
   void WaitForKey() override;
+  // Sounds the notes and returns when their time has passed, or at once when a key is waiting
+  // (before or during them: the tone is stopped). Throws as WaitForKey does.
   void PlayNotes(const std::string& sequence, const std::vector<Note>& notes) override;
+  // Sends the terminal's bell at once, without presenting the screen.
   void Beep() override;
   std::string Today() override;
 
@@ -42,6 +47,8 @@ class TerminalDevice : public Device {
  private:
   KeyRead Read();
   void Drain();
+  // Hands the screen model to the presenter and forgets its changes.
+  void Present();
   void WriteIdleMark() const;
 
   bool utf8_;

@@ -1,5 +1,6 @@
 // Shows the 80x25 screen model on the terminal through ncurses: centred in a larger window, row
 // 25 left out when the window has only 24 rows, a one-line notice instead when it is smaller.
+// Only the cells the model records as changed are handed to ncurses, except after a repaint.
 // Model positions count from 1; curses positions from 0.
 #pragma once
 
@@ -17,20 +18,25 @@ class TerminalPresenter {
   void Resized();
   // Whether the window is large enough to show the screen.
   bool LargeEnough() const;
-  // Puts model (or the notice) on the terminal with one refresh, sending only what changed.
+  // Puts model (or the notice) on the terminal with one refresh, sending only what changed: the
+  // cells of model.Changes() since the last call, or every cell on the first call, after
+  // Resized or after the notice. The caller then clears the model's changes.
   void Present(const ScreenModel& model);
 
  private:
   enum class Colours { kNone, kEight, kSixteen };
 
   void PresentModel(const ScreenModel& model);
+  // Puts a model cell into stdscr at curses position (y, x), in colours or attributes.
+  void PutCell(int y, int x, const Cell& cell);
   void PresentNotice();
   void SetCursor(bool visible);
 
   bool utf8_;
   Colours colours_ = Colours::kNone;
   bool repaint_ = true;
-  int cursorShown_ = -1;  // what curs_set was last told: -1 not yet, 0 hidden, 1 shown
+  bool modelShown_ = false;  // stdscr holds the whole model as last presented
+  int cursorShown_ = -1;     // what curs_set was last told: -1 not yet, 0 hidden, 1 shown
 };
 
 }  // namespace console

@@ -1,7 +1,9 @@
 // Presenting the screen model: only the cells that the model records as changed since the last
 // presentation go into stdscr (all of them after a repaint), and ncurses sends only what differs
 // from the terminal. PC colours become curses colours (bits 0 and 2 swapped); the user's own
-// palette and colours stay untouched (the margin keeps them).
+// palette and colours stay untouched (the margin keeps them). A terminal without colours shows
+// the field editor's colours as attributes instead, so that the field being edited and its
+// cursor cell can still be seen.
 #include "console/terminal/terminal_presenter.h"
 
 #include <curses.h>
@@ -21,6 +23,11 @@ constexpr int kBackgrounds = 8;
 constexpr int kBrightBit = 8;
 constexpr int kEightColourPairs = 64;
 constexpr int kSixteenColourPairs = 16 * kBackgrounds;
+// The foregrounds that mean something on this screen: the field being edited, its cursor cell
+// in overwrite mode, and the values written (also the cursor cell in insert mode).
+constexpr int kFieldColour = 14;
+constexpr int kOverwriteCursorColour = 11;
+constexpr int kValueColour = 12;
 // The notice for a window too small, the longest that fits: each gives the least size and
 // the size now, as columns x rows.
 std::string Notice(int columns, int rows) {
@@ -112,6 +119,23 @@ chtype AlternateGlyph(std::uint8_t byte) {
       return ACS_PLUS;
     default:
       return '?';
+  }
+}
+
+// The attributes standing for a foreground on a terminal without colours: the field in reverse
+// video, the overwrite cursor cell underlined, values and the insert cursor cell in bold; every
+// other colour plain. Each has an attribute of its own, and both cursor cells break the reverse
+// field, so they show wherever they stand, on a filler as on a letter.
+attr_t MonochromeAttributes(int foreground) {
+  switch (foreground) {
+    case kFieldColour:
+      return A_REVERSE;
+    case kOverwriteCursorColour:
+      return A_UNDERLINE;
+    case kValueColour:
+      return A_BOLD;
+    default:
+      return A_NORMAL;
   }
 }
 
@@ -217,6 +241,8 @@ void TerminalPresenter::PutCell(int y, int x, const Cell& cell) {
     if ((cell.foreground & kBrightBit) != 0) {
       attributes |= A_BOLD;
     }
+  } else {
+    attributes = MonochromeAttributes(cell.foreground);
   }
   if (utf8_) {
     char32_t unicode = Cp437ToUnicode(glyph);

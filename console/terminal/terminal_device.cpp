@@ -216,7 +216,7 @@ void TerminalDevice::PlayNotes(const std::string& /*sequence*/, const std::vecto
   const timespec deadline = Deadline(TotalSeconds(notes));
   StartTone(notes);
   for (;;) {
-    timespec left = Remaining(deadline);
+    const timespec left = Remaining(deadline);
     if (left.tv_sec < 0) {
       return;
     }

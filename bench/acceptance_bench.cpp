@@ -1,8 +1,10 @@
 // calendario measured as a person runs it, through the pseudo-terminal harness, on an 80x25
 // xterm-256color window in a UTF-8 locale: start-up to the first complete frame and peak
 // memory beside a minimal ncursesw program (run alternately, so that both see the same machine),
-// the time and bytes each key costs, and the processor time used while the form waits. Prints
-// one table: each figure, its goal, and whether it is met. Times are medians over the runs.
+// the time and bytes each key costs and its processor time beside a minimal ncursesw program that
+// echoes keys (keys sent to both in turn), the lag after keys typed at a held-down key's
+// repeat rate, and the processor time used while the form waits. Prints one table: each
+// figure, its goal, and whether it is met. Times are medians over the runs.
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,7 +25,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 // The program measured: the build's own calendario, or another build of it named as the first
 // argument ("" for the own), to compare the two. A second argument "start" measures the
-// start-up alone.
+// start-up alone, "keys" the keys and the lag alone.
 const char* calendario = CALENDARIO_BINARY;
 
 constexpr int kStartRuns = 30;
@@ -35,9 +37,19 @@ constexpr int kMonthRuns = 20;
 constexpr auto kIdleTime = std::chrono::seconds(10);
 // The field editor's pause after every key, a sixty-fourth note at 120 quarter notes a minute.
 constexpr Milliseconds kKeyPause{31.25};
+// Keys typed as a held-down key repeats them.
+constexpr double kKeysPerSecond = 30.0;
+constexpr std::chrono::duration<double> kKeyInterval{1.0 / kKeysPerSecond};
+constexpr int kLagRuns = 3;
+constexpr double kLagGoalSeconds = 0.3;
+constexpr double kProcessorGoalRatio = 1.5;
 
 constexpr char kLeft[] = "\x1b[D";
+// Left as the terminal sends it in keypad mode, the one form that the minimal key echo's
+// terminal description names.
+constexpr char kKeypadLeft[] = "\x1bOD";
 constexpr char kEsc[] = "\x1b";
+constexpr char kEnter[] = "\r";
 
 pty_harness::Options Options(const char* path) {
   pty_harness::Options options;
@@ -189,7 +201,8 @@ struct KeyCosts {
   std::vector<double> bytes;
 };
 
-bool TimeKey(pty_harness::PtyProgram& program, const char* key, KeyCosts& costs) {
+bool TimeKey(pty_harness::PtyProgram& program, const char* key, KeyCosts& costs,
+             Milliseconds pause = kKeyPause) {
   const std::size_t from = program.Output().size();
   const std::chrono::nanoseconds usedBefore = program.ProcessorTime();
   const Clock::time_point begin = Clock::now();
@@ -197,40 +210,46 @@ bool TimeKey(pty_harness::PtyProgram& program, const char* key, KeyCosts& costs)
   if (!Check(program.WaitForNextIdleMark())) {
     return false;
   }
-  costs.wall.push_back((Milliseconds(Clock::now() - begin) - kKeyPause).count());
+  costs.wall.push_back((Milliseconds(Clock::now() - begin) - pause).count());
   costs.processor.push_back(Milliseconds(program.ProcessorTime() - usedBefore).count());
   costs.bytes.push_back(static_cast<double>(ScreenBytes(program.Output(), from)));
   return true;
 }
 
-void ReportKey(const std::string& what, const KeyCosts& costs, double byteGoal) {
+// The key's figures; minimal is the processor time a key costs the minimal echo program.
+void ReportKey(const std::string& what, const KeyCosts& costs, double byteGoal, double minimal) {
   const double wall = Median(costs.wall);
   const double processor = Median(costs.processor);
   const double bytes = Largest(costs.bytes);
+  const double ratio = processor / minimal;
   Report(what + ": write to idle less key pause", wall, "ms", "< 1", wall < 1.0);
   Report(what + ": processor time", processor, "ms", "", true);
+  Report("  ratio to the minimal key echo", ratio, "x", "<= 1.5", ratio <= kProcessorGoalRatio);
   Report(what + ": bytes sent (largest)", bytes, "bytes",
          "<= " + std::to_string(static_cast<int>(byteGoal)), bytes <= byteGoal);
 }
 
 void MeasureKeys() {
   pty_harness::PtyProgram program(Options(calendario));
-  if (!Check(program.WaitForIdle()) || !Check(program.SendAndWait("ott\r"))) {
+  pty_harness::PtyProgram minimal(Options(MINIMAL_ECHO_BINARY));
+  if (!Check(program.WaitForIdle()) || !Check(program.SendAndWait("ott\r")) ||
+      !Check(minimal.WaitForIdle())) {
     return;
   }
   // In the year field: a digit on the first cell, then Left back to it, over and over; the
-  // cursor never reaches the last cell, where a typed digit would sound the error tone.
+  // cursor never reaches the last cell, where a typed digit would sound the error tone. Each
+  // key also goes to the minimal program, in turn, so that both see the same machine.
   KeyCosts digit;
   KeyCosts left;
+  KeyCosts echoed;
   constexpr char kDigits[] = "1928";
   for (int run = 0; run < kKeyRuns; ++run) {
     const char typed[] = {kDigits[run % 4], '\0'};
-    if (!TimeKey(program, typed, digit) || !TimeKey(program, kLeft, left)) {
+    if (!TimeKey(program, typed, digit) || !TimeKey(minimal, typed, echoed, Milliseconds(0)) ||
+        !TimeKey(program, kLeft, left) || !TimeKey(minimal, kKeypadLeft, echoed, Milliseconds(0))) {
       return;
     }
   }
-  ReportKey("digit in the year field", digit, 100);
-  ReportKey("cursor move (Left)", left, 100);
 
   // Accepting a month: Enter in the era field draws the title and the grid. A different year
   // each time, typed beforehand, so that the grid really changes.
@@ -243,11 +262,131 @@ void MeasureKeys() {
   for (int run = 0; run < kMonthRuns; ++run) {
     const std::string year = kYears[run % 10];
     if (!Check(program.SendAndWait("\r" + year + "\r")) || !TimeKey(program, "\r", month) ||
-        !Check(program.WaitForIdle())) {
+        !Check(program.WaitForIdle()) || !TimeKey(minimal, kEnter, echoed, Milliseconds(0))) {
       return;
     }
   }
-  ReportKey("accepting a month (title and grid)", month, 700);
+  const double minimalKey = Median(echoed.processor);
+  Report("minimal ncursesw key echo: processor time per key", minimalKey, "ms", "", true);
+  ReportKey("digit in the year field", digit, 100, minimalKey);
+  ReportKey("cursor move (Left)", left, 100, minimalKey);
+  ReportKey("accepting a month (title and grid)", month, 700, minimalKey);
+}
+
+// Sends keys at kKeysPerSecond, each at its own time counted from the first, reading what the
+// program writes in between; returns once the last has been sent.
+void TypeAtRepeatRate(pty_harness::PtyProgram& program, const std::vector<std::string>& keys) {
+  const Clock::time_point begin = Clock::now();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const auto due =
+        begin + std::chrono::duration_cast<Clock::duration>(kKeyInterval * static_cast<double>(i));
+    program.ReadOutputFor(due - Clock::now());
+    program.Send(keys[i]);
+  }
+}
+
+std::vector<std::string> Repeated(const std::vector<std::string>& keys, int times) {
+  std::vector<std::string> all;
+  for (int time = 0; time < times; ++time) {
+    all.insert(all.end(), keys.begin(), keys.end());
+  }
+  return all;
+}
+
+// Holding Left on the month field's first cell for 3 s (each one refused with the error tone),
+// then a letter: seconds from the letter's write until it has been handled and shown.
+bool LagAfterHeldLeft(double& seconds) {
+  pty_harness::PtyProgram program(Options(calendario));
+  if (!Check(program.WaitForIdle())) {
+    return false;
+  }
+  std::vector<std::string> keys = Repeated({kLeft}, static_cast<int>(3 * kKeysPerSecond));
+  keys.emplace_back("g");
+  TypeAtRepeatRate(program, keys);
+  const Clock::time_point sent = Clock::now();
+  if (!Check(program.WaitForIdle())) {
+    return false;
+  }
+  seconds = std::chrono::duration<double>(Clock::now() - sent).count();
+  return program.RowText(5)[22] == 'G';  // the letter in the month field's first cell
+}
+
+// Ten months typed without waiting (three letters, Enter, four digits, Enter, the era, Enter;
+// the last letter, digit and era each sound the error tone): seconds from the last Enter until
+// the last month is shown.
+bool LagAfterTenMonths(double& seconds) {
+  pty_harness::PtyProgram program(Options(calendario));
+  if (!Check(program.WaitForIdle())) {
+    return false;
+  }
+  constexpr const char* kMonths[] = {"gen", "feb", "mar", "apr", "mag",
+                                     "giu", "lug", "ago", "set", "ott"};
+  constexpr const char* kYears[] = {"1582", "2024", "1999", "2000", "1776",
+                                    "1900", "2100", "1066", "1492", "1985"};
+  std::vector<std::string> keys;
+  for (int month = 0; month < 10; ++month) {
+    for (const char* part : {kMonths[month], "\r", kYears[month], "\r", "D", "\r"}) {
+      for (const char* c = part; *c != '\0'; ++c) {
+        keys.emplace_back(1, *c);
+      }
+    }
+  }
+  TypeAtRepeatRate(program, keys);
+  const Clock::time_point sent = Clock::now();
+  if (!Check(program.WaitForIdle())) {
+    return false;
+  }
+  seconds = std::chrono::duration<double>(Clock::now() - sent).count();
+  return program.RowText(10).find("OTTOBRE      1985 d.C.") != std::string::npos;
+}
+
+// 300 keys of editing in the year field, about a third of them refused with the error tone,
+// ending with Enter, then Esc three times (era, year, month field: the program ends): seconds
+// from the last Esc until the program has ended.
+bool LagOfEscAfterMixedKeys(double& seconds) {
+  pty_harness::PtyProgram program(Options(calendario));
+  if (!Check(program.WaitForIdle()) || !Check(program.SendAndWait("ott\r"))) {
+    return false;
+  }
+  // From the first cell: a refused Left, three digits, back to the first cell, a refused
+  // letter, a refused Left and Del; the year settles at 98 and is 198 at each Enter.
+  const std::vector<std::string> cycle = {kLeft, "1",   "9", "8",   kLeft,
+                                          kLeft, kLeft, "x", kLeft, "\x1b[3~"};
+  std::vector<std::string> keys = Repeated(cycle, 30);
+  keys.back() = kEnter;
+  keys.insert(keys.end(), {kEsc, kEsc, kEsc});
+  TypeAtRepeatRate(program, keys);
+  const Clock::time_point sent = Clock::now();
+  const pty_harness::ExitStatus status = program.WaitForExit();
+  seconds = std::chrono::duration<double>(Clock::now() - sent).count();
+  return status.exited && status.code == 0;
+}
+
+void MeasureLag() {
+  struct LagRow {
+    const char* figure;
+    bool (*measure)(double&);
+    std::vector<double> seconds;
+  };
+  LagRow lagRows[] = {
+      {"lag: letter after holding Left for 3 s at 30 keys/s", LagAfterHeldLeft, {}},
+      {"lag: ten months typed at 30 keys/s", LagAfterTenMonths, {}},
+      {"lag: Esc x3 after 300 mixed keys at 30 keys/s", LagOfEscAfterMixedKeys, {}}};
+  for (int run = 0; run < kLagRuns; ++run) {
+    for (LagRow& row : lagRows) {
+      double seconds = 0.0;
+      if (!row.measure(seconds)) {
+        std::fprintf(stderr, "acceptance_bench: %s: the keys did not all take effect\n",
+                     row.figure);
+        return;
+      }
+      row.seconds.push_back(seconds);
+    }
+  }
+  for (const LagRow& row : lagRows) {
+    const double lag = Median(row.seconds);
+    Report(row.figure, lag, "s", "<= 0.3", lag <= kLagGoalSeconds);
+  }
 }
 
 void MeasureIdle() {
@@ -267,9 +406,15 @@ int main(int argc, char** argv) {
   if (argc > 1 && argv[1][0] != '\0') {
     calendario = argv[1];
   }
-  MeasureStart();
-  if (argc <= 2 || std::string(argv[2]) != "start") {
+  const std::string only = argc > 2 ? argv[2] : "";
+  if (only != "keys") {
+    MeasureStart();
+  }
+  if (only != "start") {
     MeasureKeys();
+    MeasureLag();
+  }
+  if (only.empty()) {
     MeasureIdle();
   }
   std::printf("%-60s %10s %-6s %-9s %s\n", "figure", "value", "unit", "goal", "met");

@@ -123,6 +123,10 @@ void UseDevice(Device* newDevice) {
   screen.Reset();
 }
 
+void ForgetScreenChanges() {
+  screen.ClearChanges();
+}
+
 Device& CurrentDevice() {
   if (device == nullptr) {
     std::fputs("console: used with no device behind it\n", stderr);

@@ -29,6 +29,10 @@ class Device {
 // state. The device must outlive its use.
 void UseDevice(Device* device);
 
+// Forgets the screen model's record of changed cells (ScreenModel::Changes); a device calls it
+// once it has presented them.
+void ForgetScreenChanges();
+
 // The device in use; calling the console with none is a programming error and aborts.
 Device& CurrentDevice();
 

@@ -25,6 +25,10 @@ constexpr std::uint8_t kCursorDown = 31;
 
 }  // namespace
 
+ScreenModel::ScreenModel() {
+  MarkAllChanged();
+}
+
 const Cell& ScreenModel::At(int row, int column) const {
   assert(row >= 1 && row <= kRows && column >= 1 && column <= kColumns);
   return cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
@@ -54,8 +58,10 @@ void ScreenModel::SetColours(int foreground, int background) {
 void ScreenModel::Clear() {
   const Cell blank{kBlank, static_cast<std::uint8_t>(foreground_),
                    static_cast<std::uint8_t>(background_)};
-  for (auto& row : cells_) {
-    row.fill(blank);
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      Store(row, column, blank);
+    }
   }
   MoveTo(1, 1);
 }
@@ -64,8 +70,8 @@ void ScreenModel::PutGlyph(std::uint8_t byte) {
   if (wrapPending_) {
     NewLine();
   }
-  cells_[static_cast<std::size_t>(cursorRow_ - 1)][static_cast<std::size_t>(cursorColumn_ - 1)] =
-      Cell{byte, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)};
+  Store(cursorRow_, cursorColumn_,
+        Cell{byte, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
   if (cursorColumn_ < kColumns) {
     ++cursorColumn_;
   } else {
@@ -139,11 +145,57 @@ bool ScreenModel::ActOnControl(std::uint8_t byte) {
   }
 }
 
+ChangedSpan ScreenModel::Changes(int row) const {
+  assert(row >= 1 && row <= kRows);
+  return changes_[static_cast<std::size_t>(row - 1)];
+}
+
+bool ScreenModel::Changed(int row, int column) const {
+  assert(row >= 1 && row <= kRows && column >= 1 && column <= kColumns);
+  return changed_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+}
+
+void ScreenModel::ClearChanges() {
+  for (std::size_t row = 0; row < kRows; ++row) {
+    const ChangedSpan span = changes_[row];
+    for (int column = span.first; column <= span.last; ++column) {
+      changed_[row][static_cast<std::size_t>(column - 1)] = false;
+    }
+  }
+  changes_.fill(ChangedSpan{});
+}
+
+void ScreenModel::MarkAllChanged() {
+  changes_.fill(ChangedSpan{1, kColumns});
+  for (auto& row : changed_) {
+    row.fill(true);
+  }
+}
+
+// Every cell is written here, so that the record of changes misses none.
+void ScreenModel::Store(int row, int column, const Cell& cell) {
+  Cell& stored = cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+  if (stored == cell) {
+    return;
+  }
+  stored = cell;
+  changed_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = true;
+  ChangedSpan& span = changes_[static_cast<std::size_t>(row - 1)];
+  if (span.Empty()) {
+    span = ChangedSpan{column, column};
+  } else {
+    span.first = std::min(span.first, column);
+    span.last = std::max(span.last, column);
+  }
+}
+
 void ScreenModel::ScrollUp() {
   std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
   // The row that comes in at the bottom is blank in the current colours, as a clear would be.
   cells_.back().fill(
       Cell{kBlank, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
+  // Every row may now hold another row's cells.
+  MarkAllChanged();
 }
 
 }  // namespace console

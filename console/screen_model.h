@@ -1,6 +1,8 @@
 // The in-memory 80x25 text screen: per cell a code page 437 byte, a foreground 0-15 and a
 // background 0-7; the cursor (row 1-25, column 1-80, shown or hidden) and the current colours.
-// Positions count from 1. Nothing written to it can reach outside its cells.
+// Positions count from 1. Nothing written to it can reach outside its cells. It also keeps a
+// record of the cells that changed since the record was last cleared (each cell, and per row the
+// span from the first changed column to the last), so that presenting it can pass over the rest.
 #pragma once
 
 #include <array>
@@ -16,13 +18,22 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
+// The columns first to last (1-80) of a row in which cells changed; none when first > last.
+struct ChangedSpan {
+  int first = 1;
+  int last = 0;
+  bool Empty() const { return first > last; }
+  bool operator==(const ChangedSpan&) const = default;
+};
+
 class ScreenModel {
  public:
   static constexpr int kRows = 25;
   static constexpr int kColumns = 80;
 
-  // A blank screen in 7 on 0, cursor hidden at row 1, column 1, current colours 7 on 0.
-  ScreenModel() = default;
+  // A blank screen in 7 on 0, cursor hidden at row 1, column 1, current colours 7 on 0; every
+  // cell counts as changed.
+  ScreenModel();
 
   // The cell at (row, column); both must be on the screen.
   const Cell& At(int row, int column) const;
@@ -56,7 +67,17 @@ class ScreenModel {
   // How many times a bell byte (7) has been written.
   int BellCount() const { return bellCount_; }
 
+  // The span of row (1-25) whose cells changed (glyph or colours) since ClearChanges, or since
+  // the model was made or reset. Writing a cell as it already was is no change.
+  ChangedSpan Changes(int row) const;
+  // Whether the cell at (row, column) is one of those changes; cells inside a span may not be.
+  bool Changed(int row, int column) const;
+  // Forgets the changes recorded so far, once what they describe has been presented.
+  void ClearChanges();
+
  private:
+  void Store(int row, int column, const Cell& cell);
+  void MarkAllChanged();
   void ScrollUp();
 
   std::array<std::array<Cell, kColumns>, kRows> cells_{};
@@ -69,6 +90,8 @@ class ScreenModel {
   // Set after a glyph went into column 80: the cursor stays there until the next glyph, which
   // goes to the next row, so a write that ends on column 80 ends its line only once.
   bool wrapPending_ = false;
+  std::array<ChangedSpan, kRows> changes_{};
+  std::array<std::array<bool, kColumns>, kRows> changed_{};
 };
 
 }  // namespace console

@@ -367,6 +367,34 @@ void PtyProgram::Send(std::string_view bytes) {
   return WaitForIdle();
 }
 
+void PtyProgram::ReadOutputFor(std::chrono::nanoseconds time) {
+  const Clock::time_point until = Clock::now() + time;
+  while (running_) {
+    const auto left = until - Clock::now();
+    if (left <= Clock::duration::zero()) {
+      return;
+    }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+    const timespec timeout{
+        seconds.count(),
+        std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds).count()};
+    pollfd fds[1] = {{master_, POLLIN, 0}};
+    const int ready = ppoll(fds, 1, &timeout, nullptr);
+    if (ready < 0 && errno == EINTR) {
+      continue;
+    }
+    if (ready <= 0 || (fds[0].revents & POLLIN) == 0) {
+      return;  // the time is up, or the terminal has nothing more to give
+    }
+    char buffer[kReadChunk];
+    const ssize_t n = read(master_, buffer, sizeof buffer);
+    if (n <= 0) {
+      return;
+    }
+    Feed(buffer, static_cast<std::size_t>(n));
+  }
+}
+
 void PtyProgram::Resize(int rows, int columns) {
   rows_ = rows;
   columns_ = columns;
@@ -479,6 +507,8 @@ ScreenCell PtyProgram::Cell(int row, int column) const {
   result.foreground = ColourIndex(cell.fg, VTERM_COLOR_IS_DEFAULT_FG(&cell.fg));
   result.background = ColourIndex(cell.bg, VTERM_COLOR_IS_DEFAULT_BG(&cell.bg));
   result.bold = cell.attrs.bold != 0;
+  result.underline = cell.attrs.underline != 0;
+  result.reverse = cell.attrs.reverse != 0;
   return result;
 }
 

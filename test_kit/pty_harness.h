@@ -44,6 +44,8 @@ struct ScreenCell {
   int foreground = -1;
   int background = -1;
   bool bold = false;
+  bool underline = false;
+  bool reverse = false;
 };
 
 // How the program ended.
@@ -75,6 +77,9 @@ class PtyProgram {
   ::testing::AssertionResult WaitForNextIdleMark();
   // Send, then WaitForIdle.
   ::testing::AssertionResult SendAndWait(std::string_view bytes);
+  // Reads what the program writes for the given time, so that a test pacing its keys keeps the
+  // program from blocking on a full terminal meanwhile; returns early if the program has ended.
+  void ReadOutputFor(std::chrono::nanoseconds time);
   // Changes the window size, as a terminal emulator does (the program gets SIGWINCH).
   void Resize(int rows, int columns);
   // Changes only the size the program sees, leaving the harness's screen as it is: for sizes

@@ -2,6 +2,7 @@
 // are read from standard input only when every key decoded before has been taken, a few at a
 // time, so that the keys waiting inside the program stay few whatever is pasted. ncurses never
 // reads the keyboard: it only draws, and the device follows the window's size for it.
+// The screen is presented once per wait for a key, and not at all while keys are waiting.
 #include "console/terminal/terminal_device.h"
 
 #include <curses.h>
@@ -71,6 +72,39 @@ std::string CapabilityBytes(const char* name) {
   return bytes;
 }
 
+bool Audible(const std::vector<Note>& notes) {
+  return std::any_of(notes.begin(), notes.end(), [](const Note& note) {
+    return note.frequency > 0.0 && note.soundSeconds > 0.0;
+  });
+}
+
+// The monotonic clock's time seconds from now.
+timespec Deadline(double seconds) {
+  timespec deadline{};
+  clock_gettime(CLOCK_MONOTONIC, &deadline);
+  const auto whole = static_cast<long>(seconds);
+  deadline.tv_sec += whole;
+  deadline.tv_nsec += static_cast<long>((seconds - static_cast<double>(whole)) *
+                                        static_cast<double>(kNanosecondsPerSecond));
+  if (deadline.tv_nsec >= kNanosecondsPerSecond) {
+    deadline.tv_sec += 1;
+    deadline.tv_nsec -= kNanosecondsPerSecond;
+  }
+  return deadline;
+}
+
+// The time left until deadline; a negative tv_sec once it has passed.
+timespec Remaining(const timespec& deadline) {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  timespec left{deadline.tv_sec - now.tv_sec, deadline.tv_nsec - now.tv_nsec};
+  if (left.tv_nsec < 0) {
+    left.tv_sec -= 1;
+    left.tv_nsec += kNanosecondsPerSecond;
+  }
+  return left;
+}
+
 void WriteAll(const std::string& bytes) {
   std::size_t written = 0;
   while (written < bytes.size()) {
@@ -122,6 +156,10 @@ bool TerminalDevice::ReadInput() {
   }
   if (n <= 0) {
     throw TerminatingSignal{SIGHUP};
+  }
+  // An Esc whose delay passed before these bytes came is a key of its own, not their start.
+  if (decoder_.Incomplete() && EscapeDelayLeft() == 0) {
+    Queue(decoder_.Expire());
   }
   clock_gettime(CLOCK_MONOTONIC, &lastInput_);
   Queue(decoder_.Decode(std::string_view(buffer, static_cast<std::size_t>(n))));
@@ -196,9 +234,9 @@ void TerminalDevice::WaitForKey() {
   for (;;) {
     Drain();
     if (!keys_.empty()) {
-      return;
+      return;  // not presented: only the state after the keys waiting has to reach the terminal
     }
-    presenter_.Present(Model());
+    Present();
     // A pending Esc waits only for its delay, and the device is not idle while it does. A
     // blocked signal would end the wait at once: only a wait that can really block is idle.
     const bool escapePending = decoder_.Incomplete();
@@ -265,26 +303,54 @@ void TerminalDevice::Resume() {
   presenter_.Resized();
 }
 
+// The notes are timed against their deadline as a whole, but a key typed meanwhile ends them:
+// the tone stops and the key is handled at once, so that keys typed faster than the notes last
+// never queue up behind them.
 void TerminalDevice::PlayNotes(const std::string& /*sequence*/, const std::vector<Note>& notes) {
-  presenter_.Present(Model());
-  timespec deadline{};
-  clock_gettime(CLOCK_MONOTONIC, &deadline);
-  const double seconds = TotalSeconds(notes);
-  const auto whole = static_cast<long>(seconds);
-  deadline.tv_sec += whole;
-  deadline.tv_nsec += static_cast<long>((seconds - static_cast<double>(whole)) *
-                                        static_cast<double>(kNanosecondsPerSecond));
-  if (deadline.tv_nsec >= kNanosecondsPerSecond) {
-    deadline.tv_sec += 1;
-    deadline.tv_nsec -= kNanosecondsPerSecond;
+  if (KeyWaiting()) {
+    return;  // cut short before they begin: nothing sounds
   }
+  if (Audible(notes)) {
+    Present();  // a tone comes with the screen that called for it (a rest shows nothing new)
+  }
+  const timespec deadline = Deadline(TotalSeconds(notes));
   StartTone(notes);
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+  for (;;) {
+    timespec left = Remaining(deadline);
+    if (left.tv_sec < 0) {
+      return;
+    }
+    // An Esc that came in during the notes is decided when its delay ends, not at their end.
+    const bool escapePending = decoder_.Incomplete();
+    if (escapePending) {
+      const int delay = EscapeDelayLeft();
+      const timespec escapeLeft{delay / kMillisecondsPerSecond,
+                                (delay % kMillisecondsPerSecond) * kNanosecondsPerMillisecond};
+      if (escapeLeft.tv_sec < left.tv_sec ||
+          (escapeLeft.tv_sec == left.tv_sec && escapeLeft.tv_nsec < left.tv_nsec)) {
+        left = escapeLeft;
+      }
+    }
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    const int ready = signals_.Wait(input, &left);
+    FollowWakeUps();
+    if (ready > 0 && (input.revents & kGone) != 0) {
+      throw TerminatingSignal{SIGHUP};  // the terminal is gone
+    }
+    if (ready == 0 && !escapePending) {
+      return;  // played to the end
+    }
+    // Bytes came in, or an Esc's delay ended; the bytes may be only part of a key, or no key
+    // at all (an idle ping). A window change or a stray signal lets the notes go on.
+    if ((ready > 0 || escapePending) && KeyWaiting()) {
+      StopTone();
+      return;
+    }
   }
 }
 
 void TerminalDevice::Beep() {
-  presenter_.Present(Model());
+  // The bell goes out at once; what the screen shows reaches it at the next wait, a moment later.
   beep();
 }
 
@@ -298,7 +364,12 @@ std::string TerminalDevice::Today() {
 }
 
 void TerminalDevice::PresentAtExit() {
+  Present();
+}
+
+void TerminalDevice::Present() {
   presenter_.Present(Model());
+  ForgetScreenChanges();
 }
 
 void TerminalDevice::WriteIdleMark() const {

@@ -1,9 +1,9 @@
 // The device on a real terminal, once ncurses has been started on it: keys read from standard
 // input by the device itself (ncurses only draws) and decoded through the key table, the screen
-// model presented only where the program waits, notes timed against a deadline, the local date.
-// Keys are read only as fast as they are taken: a paste waits in the terminal's own buffer.
-// The wait also follows the window's size and brings the terminal back after a stop.
-// With the idle marks on (terminal_idle_mark.h) it also tells a test when it waits.
+// model presented only where the program waits, notes timed against a deadline and cut short by a
+// key, the local date. Keys are read only as fast as they are taken: a paste waits in the
+// terminal's own buffer. The wait also follows the window's size and brings the terminal back after
+// a stop. With the idle marks on (terminal_idle_mark.h) it also tells a test when it waits.
 #pragma once
 
 #include <ctime>
@@ -35,11 +35,15 @@ class TerminalDevice : public Device {
   std::string PollKey() override;
   // Whether a key is waiting to be taken by PollKey; never blocks.
   bool KeyWaiting();
-  // Throws TerminatingSignal when a terminating signal arrives or the terminal goes away, and
+  // Presents the screen unless keys are already waiting, then waits for one. Throws
+  // TerminatingSignal when a terminating signal arrives or the terminal goes away, and
   // EndRequested on Esc while the window is too small or too large; a window change is taken
   // in while it waits.
   void WaitForKey() override;
+  // Sounds the notes and returns when their time has passed, or at once when a key is waiting
+  // (before or during them: the tone is stopped). Throws as WaitForKey does.
   void PlayNotes(const std::string& sequence, const std::vector<Note>& notes) override;
+  // Sends the terminal's bell at once, without presenting the screen.
   void Beep() override;
   std::string Today() override;
 
@@ -52,6 +56,8 @@ class TerminalDevice : public Device {
   void Queue(const std::vector<std::string>& keys);
   void ThrowIfHungUp() const;
   int EscapeDelayLeft() const;
+  // Hands the screen model to the presenter and forgets its changes.
+  void Present();
   void WriteIdleMark() const;
   void FollowWakeUps();
   void FollowWindowSize();

@@ -1,6 +1,9 @@
-// Presenting the screen model: every cell goes into stdscr each time and ncurses sends only the
-// cells that changed since the last refresh. PC colours become curses colours (bits 0 and 2
-// swapped); the user's own palette and colours stay untouched (the margin keeps them).
+// Presenting the screen model: only the cells that the model records as changed since the last
+// presentation go into stdscr (all of them after a repaint), and ncurses sends only what differs
+// from the terminal. PC colours become curses colours (bits 0 and 2 swapped); the user's own
+// palette and colours stay untouched (the margin keeps them). A terminal without colours shows
+// the field editor's colours as attributes instead, so that the field being edited and its
+// cursor cell can still be seen.
 #include "console/terminal/terminal_presenter.h"
 
 #include <curses.h>
@@ -24,6 +27,11 @@ constexpr int kSixteenColourPairs = 16 * kBackgrounds;
 constexpr int kLargestSide = 32767;
 constexpr long kLargestArea = 1L << 20;  // about 100 MB of curses cells; no screen has as many
 constexpr char kNoticeExit[] = "Esc per uscire";
+// The foregrounds that mean something on this screen: the field being edited, its cursor cell
+// in overwrite mode, and the values written (also the cursor cell in insert mode).
+constexpr int kFieldColour = 14;
+constexpr int kOverwriteCursorColour = 11;
+constexpr int kValueColour = 12;
 // The notice for a window too small, the longest that fits: each gives the least size and
 // the size now, as columns x rows. A window too large for curses only gives its size.
 std::string Notice(int columns, int rows) {
@@ -121,9 +129,34 @@ chtype AlternateGlyph(std::uint8_t byte) {
   }
 }
 
+// The attributes standing for a foreground on a terminal without colours: the field in reverse
+// video, the overwrite cursor cell underlined, values and the insert cursor cell in bold; every
+// other colour plain. Each has an attribute of its own, and both cursor cells break the reverse
+// field, so they show wherever they stand, on a filler as on a letter.
+attr_t MonochromeAttributes(int foreground) {
+  switch (foreground) {
+    case kFieldColour:
+      return A_REVERSE;
+    case kOverwriteCursorColour:
+      return A_UNDERLINE;
+    case kValueColour:
+      return A_BOLD;
+    default:
+      return A_NORMAL;
+  }
+}
+
 }  // namespace
 
 TerminalPresenter::TerminalPresenter(bool utf8) : utf8_(utf8) {
+  // Every refresh goes out whole: the screen is presented only where the program waits with no
+  // key left, so ncurses need not look for typed keys (a poll per few rows) to cut it short.
+  typeahead(-1);
+  // Until the screen has once been left and taken up again, ncurses sends each cursor jump of a
+  // refresh in a write of its own; done now, before anything is drawn, every later refresh
+  // goes out in one write.
+  endwin();
+  doupdate();
   if (!has_colors() || start_color() == ERR) {
     return;
   }
@@ -173,6 +206,7 @@ void TerminalPresenter::Present(const ScreenModel& model) {
     werase(stdscr);
     clearok(curscr, TRUE);  // after a resize the terminal's own contents are anyone's guess
     repaint_ = false;
+    modelShown_ = false;
   }
   if (LargeEnough()) {
     PresentModel(model);
@@ -186,41 +220,15 @@ void TerminalPresenter::PresentModel(const ScreenModel& model) {
   const int left = (COLS - ScreenModel::kColumns) / 2;
   const int rows = std::min(LINES, ScreenModel::kRows);
   for (int row = 1; row <= rows; ++row) {
-    for (int column = 1; column <= ScreenModel::kColumns; ++column) {
-      const Cell& cell = model.At(row, column);
-      std::uint8_t glyph = cell.glyph;
-      short pair = 0;
-      attr_t attributes = A_NORMAL;
-      if (colours_ == Colours::kSixteen) {
-        pair = static_cast<short>(1 + cell.foreground * kBackgrounds + cell.background);
-      } else if (colours_ == Colours::kEight) {
-        int foreground = cell.foreground & (kBrightBit - 1);
-        if (foreground == cell.background && foreground == kBackgrounds - 1) {
-          // No pair is left for light grey on light grey: the dim one is a blank on black,
-          // the bright one black on light grey in bold.
-          foreground = 0;
-          if ((cell.foreground & kBrightBit) == 0) {
-            glyph = ' ';
-          }
-        }
-        pair = static_cast<short>(1 + foreground * kBackgrounds + cell.background);
-        if ((cell.foreground & kBrightBit) != 0) {
-          attributes |= A_BOLD;
-        }
-      }
-      const int y = top + row - 1;
-      const int x = left + column - 1;
-      if (utf8_) {
-        char32_t unicode = Cp437ToUnicode(glyph);
-        const wchar_t text[2] = {static_cast<wchar_t>(unicode == 0 ? U' ' : unicode), L'\0'};
-        cchar_t character;
-        setcchar(&character, text, attributes, pair, nullptr);
-        mvwadd_wch(stdscr, y, x, &character);
-      } else {
-        mvwaddch(stdscr, y, x, AlternateGlyph(glyph) | attributes | COLOR_PAIR(pair));
+    const ChangedSpan span =
+        modelShown_ ? model.Changes(row) : ChangedSpan{1, ScreenModel::kColumns};
+    for (int column = span.first; column <= span.last; ++column) {
+      if (!modelShown_ || model.Changed(row, column)) {
+        PutCell(top + row - 1, left + column - 1, model.At(row, column));
       }
     }
   }
+  modelShown_ = true;
   const bool cursorOnScreen = model.CursorVisible() && model.CursorRow() <= rows;
   wmove(stdscr, top + model.CursorRow() - 1, left + model.CursorColumn() - 1);
   if (!cursorOnScreen) {
@@ -230,6 +238,40 @@ void TerminalPresenter::PresentModel(const ScreenModel& model) {
   doupdate();
   if (cursorOnScreen) {
     SetCursor(true);
+  }
+}
+
+void TerminalPresenter::PutCell(int y, int x, const Cell& cell) {
+  std::uint8_t glyph = cell.glyph;
+  short pair = 0;
+  attr_t attributes = A_NORMAL;
+  if (colours_ == Colours::kSixteen) {
+    pair = static_cast<short>(1 + cell.foreground * kBackgrounds + cell.background);
+  } else if (colours_ == Colours::kEight) {
+    int foreground = cell.foreground & (kBrightBit - 1);
+    if (foreground == cell.background && foreground == kBackgrounds - 1) {
+      // No pair is left for light grey on light grey: the dim one is a blank on black,
+      // the bright one black on light grey in bold.
+      foreground = 0;
+      if ((cell.foreground & kBrightBit) == 0) {
+        glyph = ' ';
+      }
+    }
+    pair = static_cast<short>(1 + foreground * kBackgrounds + cell.background);
+    if ((cell.foreground & kBrightBit) != 0) {
+      attributes |= A_BOLD;
+    }
+  } else {
+    attributes = MonochromeAttributes(cell.foreground);
+  }
+  if (utf8_) {
+    char32_t unicode = Cp437ToUnicode(glyph);
+    const wchar_t text[2] = {static_cast<wchar_t>(unicode == 0 ? U' ' : unicode), L'\0'};
+    cchar_t character;
+    setcchar(&character, text, attributes, pair, nullptr);
+    mvwadd_wch(stdscr, y, x, &character);
+  } else {
+    mvwaddch(stdscr, y, x, AlternateGlyph(glyph) | attributes | COLOR_PAIR(pair));
   }
 }
 
@@ -244,6 +286,7 @@ void TerminalPresenter::PresentNotice() {
     const int exitLength = static_cast<int>(sizeof kNoticeExit - 1);
     mvwaddnstr(stdscr, row + 1, std::max(0, (COLS - exitLength) / 2), kNoticeExit, COLS);
   }
+  modelShown_ = false;  // the notice covers the screen: the model comes back whole
   SetCursor(false);
   wnoutrefresh(stdscr);
   doupdate();

@@ -1,6 +1,7 @@
 // Shows the 80x25 screen model on the terminal through ncurses: centred in a larger window, row
 // 25 left out when the window has only 24 rows, a notice instead when it is smaller (or larger
 // than curses can hold), with the way out (Esc) below it.
+// Only the cells the model records as changed are handed to ncurses, except after a repaint.
 // Model positions count from 1; curses positions from 0.
 #pragma once
 
@@ -24,13 +25,17 @@ class TerminalPresenter {
   void TooLarge(int windowRows, int windowColumns);
   // Whether the window is large enough (and not too large) to show the screen.
   bool LargeEnough() const;
-  // Puts model (or the notice) on the terminal with one refresh, sending only what changed.
+  // Puts model (or the notice) on the terminal with one refresh, sending only what changed: the
+  // cells of model.Changes() since the last call, or every cell on the first call, after
+  // Resized or after the notice. The caller then clears the model's changes.
   void Present(const ScreenModel& model);
 
  private:
   enum class Colours { kNone, kEight, kSixteen };
 
   void PresentModel(const ScreenModel& model);
+  // Puts a model cell into stdscr at curses position (y, x), in colours or attributes.
+  void PutCell(int y, int x, const Cell& cell);
   void PresentNotice();
   void SetCursor(bool visible);
 
@@ -40,7 +45,8 @@ class TerminalPresenter {
   bool tooLarge_ = false;
   int tooLargeRows_ = 0;
   int tooLargeColumns_ = 0;
-  int cursorShown_ = -1;  // what curs_set was last told: -1 not yet, 0 hidden, 1 shown
+  bool modelShown_ = false;  // stdscr holds the whole model as last presented
+  int cursorShown_ = -1;     // what curs_set was last told: -1 not yet, 0 hidden, 1 shown
 };
 
 }  // namespace console

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "tests/terminal/demo_fixture.h"
 #include "test_kit/pty_harness.h"
+#include "tests/terminal/demo_fixture.h"
 
 namespace {
 
@@ -185,7 +185,7 @@ TEST(TerminalScreen, UsesBoldForBrightColoursOnAnEightColourTerminal) {
   }
 }
 
-TEST(TerminalScreen, UsesPlainAttributesOnATerminalWithoutColour) {
+TEST(TerminalScreen, ShowsTheFieldColoursAsAttributesOnATerminalWithoutColour) {
   PtyProgram program(DemoOptions("vt100"));
   ASSERT_TRUE(program.WaitForIdle());
   for (int row = 1; row <= 25; ++row) {
@@ -193,10 +193,24 @@ TEST(TerminalScreen, UsesPlainAttributesOnATerminalWithoutColour) {
       const pty_harness::ScreenCell cell = program.Cell(row, column);
       ASSERT_EQ(cell.foreground, -1) << row << "," << column;
       ASSERT_EQ(cell.background, -1) << row << "," << column;
-      ASSERT_FALSE(cell.bold) << row << "," << column;
     }
   }
-  EXPECT_EQ(program.Cell(kColourRow, kColourColumn + 2).glyph, "B");
+  // The field being edited (14) in reverse video, the overwrite cursor cell (11) underlined,
+  // values and the insert cursor cell (12) in bold; every other colour plain.
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < 16; ++foreground) {
+      SCOPED_TRACE(std::to_string(foreground) + " on " + std::to_string(background));
+      const pty_harness::ScreenCell cell =
+          program.Cell(kColourRow + background, kColourColumn + 2 * foreground);
+      EXPECT_EQ(cell.glyph, std::string(1, static_cast<char>('A' + foreground)));
+      EXPECT_EQ(cell.reverse, foreground == 14);
+      EXPECT_EQ(cell.underline, foreground == 11);
+      EXPECT_EQ(cell.bold, foreground == 12);
+    }
+  }
+  EXPECT_TRUE(program.Cell(kGlyphRow, kGlyphColumn + 1).reverse) << "the glyphs are in 14";
+  const pty_harness::ScreenCell title = program.Cell(1, kGlyphColumn);
+  EXPECT_FALSE(title.reverse || title.underline || title.bold) << "the title is in 7";
 }
 
 TEST(TerminalScreen, DrawsLinesFromTheAlternateSetInALocaleThatIsNotUtf8) {

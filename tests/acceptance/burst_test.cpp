@@ -1,0 +1,154 @@
+// Keys typed faster than the program's sounds last, sent to calendario on a real terminal in one
+// burst: the screen after the burst, and the bells rung on the way, are what the same keys give
+// handled one at a time (the program's own Main on the test device, which takes each key only
+// once the last one is done), so nothing is lost or reordered. And an Esc typed during a
+// refusal tone is read as the Esc it is, even with a letter following 100 ms later.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calendar/main_program.h"
+#include "console/console.h"
+#include "console/cp437.h"
+#include "test_kit/test_device.h"
+#include "tests/acceptance/calendar_run.h"
+
+namespace {
+
+using pty_harness::PtyProgram;
+
+constexpr int kRows = 25;
+constexpr int kColumns = 80;
+// PC colour -> the terminal palette index it arrives as (blue and red swap places).
+constexpr int kTerminalIndex[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+constexpr char kLeft[] = "\x1b[D";
+constexpr auto kIntoTheTone = std::chrono::milliseconds(50);
+constexpr auto kLetterAfterEsc = std::chrono::milliseconds(100);
+
+// A screen as rows of "glyph/foreground/background" cells, terminal palette colours.
+struct Screen {
+  std::vector<std::string> rows;
+  int bells = 0;
+};
+
+std::string CellText(const std::string& glyph, int foreground, int background) {
+  return glyph + "/" + std::to_string(foreground) + "/" + std::to_string(background) + " ";
+}
+
+Screen OnTerminal(const PtyProgram& program) {
+  Screen screen;
+  for (int row = 1; row <= kRows; ++row) {
+    std::string text;
+    for (int column = 1; column <= kColumns; ++column) {
+      const pty_harness::ScreenCell cell = program.Cell(row, column);
+      text += CellText(cell.glyph, cell.foreground, cell.background);
+    }
+    screen.rows.push_back(text);
+  }
+  screen.bells = program.BellCount();
+  return screen;
+}
+
+std::string TodayOnTheTestDevice() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
+  return text;
+}
+
+// The screen once Main on the test device, from start-up, has handled the keys of script
+// (console::ParseKeys) one at a time and waits for the next.
+Screen OneAtATime(const std::string& script) {
+  console::TestDevice device(console::ParseKeys(script), TodayOnTheTestDevice());
+  console::ScopedDevice guard(device);
+  try {
+    calendar::Main();
+    ADD_FAILURE() << "the program ended";
+  } catch (const console::KeyScriptExhausted&) {
+  }
+  Screen screen;
+  const console::ScreenModel& model = console::Model();
+  for (int row = 1; row <= kRows; ++row) {
+    std::string text;
+    for (int column = 1; column <= kColumns; ++column) {
+      const console::Cell& cell = model.At(row, column);
+      const std::string glyph =
+          cell.glyph == 0 ? " "
+                          : console::Cp437ToUtf8(std::string(1, static_cast<char>(cell.glyph)));
+      text += CellText(glyph, kTerminalIndex[cell.foreground], kTerminalIndex[cell.background]);
+    }
+    screen.rows.push_back(text);
+  }
+  screen.bells = device.BeepCount();
+  return screen;
+}
+
+void ExpectSameScreen(const Screen& expected, const Screen& actual) {
+  std::ostringstream diff;
+  for (int row = 0; row < kRows; ++row) {
+    if (expected.rows[row] != actual.rows[row]) {
+      diff << "row " << row + 1 << ":\n  - " << expected.rows[row] << "\n  + " << actual.rows[row]
+           << "\n";
+    }
+  }
+  EXPECT_TRUE(diff.str().empty()) << diff.str();
+  EXPECT_EQ(actual.bells, expected.bells);
+}
+
+std::string Times(int count, const std::string& keys) {
+  std::string all;
+  for (int i = 0; i < count; ++i) {
+    all += keys;
+  }
+  return all;
+}
+
+TEST(Burst, KeysSentAtOnceLeaveTheScreenThatTheyGiveOneAtATime) {
+  struct Case {
+    const char* label;
+    std::string sent;    // the bytes the terminal sends, all in one write
+    std::string script;  // the same keys for the test device
+  };
+  const Case cases[] = {
+      {"200 refused Lefts on the first cell, then a letter", Times(200, kLeft) + "g",
+       Times(200, "<Left>") + "g"},
+      {"a whole month entry", "ott\r1582\rD\r", "ott<Enter>1582<Enter>D<Enter>"},
+      {"refused entries on the way: a month that is none and year 0", "xyz\rfeb\r0\r2024\rA\r",
+       "xyz<Enter>feb<Enter>0<Enter>2024<Enter>A<Enter>"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.label);
+    PtyProgram program(acceptance::CalendarOptions());
+    ASSERT_TRUE(program.WaitForIdle());
+    program.Send(test.sent);
+    ASSERT_TRUE(program.WaitForIdle());
+    ExpectSameScreen(OneAtATime(test.script), OnTerminal(program));
+  }
+}
+
+TEST(Burst, AnEscTypedDuringARefusalToneIsReadAsEscWhenALetterFollowsSoon) {
+  // An Esc delay well inside the gap, so that only the tone could merge the two keys.
+  pty_harness::Options options = acceptance::CalendarOptions();
+  pty_harness::SetVariable(options.env, "ESCDELAY", "25");
+  PtyProgram program(options);
+  ASSERT_TRUE(program.WaitForIdle());
+  ASSERT_TRUE(program.SendAndWait("ott\r"));
+  program.Send("x");  // refused in the year field: the key pause and the error tone follow
+  program.ReadOutputFor(kIntoTheTone);
+  program.Send("\x1b");
+  program.ReadOutputFor(kLetterAfterEsc);
+  program.Send("g");
+  ASSERT_TRUE(program.WaitForIdle());
+  // Esc went back to the month field, where the letter replaced the first one; read together
+  // with the letter it would have been Alt+G, echoed on row 20 with the year field still open.
+  EXPECT_EQ(program.RowText(acceptance::kFormRow).substr(acceptance::kMonthColumn - 1, 3), "GTT");
+  ExpectSameScreen(OneAtATime("ott<Enter>x<Esc>g"), OnTerminal(program));
+}
+
+}  // namespace

@@ -253,6 +253,18 @@ TerminalSignals::~TerminalSignals() {
   sigprocmask(SIG_SETMASK, &oldMask_, nullptr);
 }
 
+void TerminalSignals::SetResetBytes(const std::string& bytes) {
+  // Every handler that writes them (the ending ones' watchdog, crashes, the stop) is kept out,
+  // as far as they can be blocked; a crash in between would be a crash in this copy.
+  sigset_t all;
+  sigfillset(&all);
+  sigset_t running;
+  sigprocmask(SIG_BLOCK, &all, &running);
+  resetLength = std::min(bytes.size(), kResetCapacity);
+  std::memcpy(resetBytes, bytes.data(), resetLength);
+  sigprocmask(SIG_SETMASK, &running, nullptr);
+}
+
 int TerminalSignals::Termination() {
   return termination;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 
 #include "console/keys.h"
@@ -104,8 +105,20 @@ KeyDecoder::KeyDecoder(const std::function<std::string(const char*)>& keyString,
       table_.push_back({std::move(described.sequence), std::move(described.key)});
     }
   }
-  std::stable_sort(table_.begin(), table_.end(),
-                   [](const Entry& a, const Entry& b) { return a.sequence < b.sequence; });
+  // Sorted by sequence, entries of one sequence in the order they came in: an order of the
+  // positions, which costs far less code than a stable sort of the entries themselves.
+  std::vector<std::size_t> order(table_.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+    const int compared = table_[a].sequence.compare(table_[b].sequence);
+    return compared < 0 || (compared == 0 && a < b);
+  });
+  std::vector<Entry> sorted;
+  sorted.reserve(table_.size());
+  for (const std::size_t position : order) {
+    sorted.push_back(std::move(table_[position]));
+  }
+  table_ = std::move(sorted);
   table_.erase(std::unique(table_.begin(), table_.end(),
                            [](const Entry& a, const Entry& b) { return a.sequence == b.sequence; }),
                table_.end());

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <utility>
 
@@ -93,6 +94,8 @@ KeyDecoder::KeyDecoder(const std::function<std::string(const char*)>& keyString,
   // The first entry for a sequence wins: the ping, then the keypad's digits and signs (the
   // descriptions call some of them Home, End and so on, as a PC keypad without NumLock), then
   // the description's own keys. Sequences the description lacks go by the rules of the table.
+  std::vector<DescribedKey> describedKeys = DescriptionKeys(keyString);
+  table_.reserve(1 + std::strlen(kKeypadFinals) + describedKeys.size());  // one block
   if (!ping.empty()) {
     table_.push_back({std::move(ping), "", true});
   }
@@ -100,7 +103,7 @@ KeyDecoder::KeyDecoder(const std::function<std::string(const char*)>& keyString,
     const std::string sequence = {kEsc, kSs3Introducer, *final};
     table_.push_back({sequence, Ss3Key("", *final)});
   }
-  for (DescribedKey& described : DescriptionKeys(keyString)) {
+  for (DescribedKey& described : describedKeys) {
     if (described.sequence.size() <= kLongestSequence) {
       table_.push_back({std::move(described.sequence), std::move(described.key)});
     }

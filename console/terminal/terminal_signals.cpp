@@ -184,6 +184,9 @@ TerminalSignals::TerminalSignals(const termios& saved, const std::string& bytes)
   watchdogCreated = timer_create(CLOCK_MONOTONIC, &event, &watchdog) == 0;
 
   const std::vector<int> ending = EndingSignals();
+  // One block for every old action (the ending signals, the crashes, SIGPIPE and the three
+  // wake-ups), not a chain of ever larger ones.
+  oldActions.reserve(ending.size() + kCrashes.size() + 1 + kWakeUps.size());
   sigset_t wakeUps;
   sigemptyset(&wakeUps);
   for (const int number : kWakeUps) {

@@ -122,6 +122,17 @@ std::optional<std::string> TerminalProblem(bool started) {
   return std::nullopt;
 }
 
+// newterm on the terminal that TERM names. Where ncurses has them, its screen is made through
+// the functions that take one: newterm itself loses the screen it made when the terminal is
+// unknown, and ncurses keeps hold of this one.
+SCREEN* NewTerm() {
+#if NCURSES_SP_FUNCS
+  return newterm_sp(new_prescr(), nullptr, stdout, stdin);
+#else
+  return newterm(nullptr, stdout, stdin);
+#endif
+}
+
 // ncurses on the terminal for as long as it lives, and the terminal as it was afterwards.
 class CursesSession {
  public:
@@ -137,7 +148,7 @@ class CursesSession {
         !TerminalPresenter::CursesCanHold(size.ws_row, size.ws_col)) {
       use_env(FALSE);
     }
-    screen_ = newterm(nullptr, stdout, stdin);
+    screen_ = NewTerm();
     problem_ = TerminalProblem(screen_ != nullptr);
     if (problem_) {
       if (screen_ != nullptr) {

@@ -58,9 +58,23 @@ void ScreenModel::SetColours(int foreground, int background) {
 void ScreenModel::Clear() {
   const Cell blank{kBlank, static_cast<std::uint8_t>(foreground_),
                    static_cast<std::uint8_t>(background_)};
+  // Row by row, as Store would record each cell, with the span of a row widened once.
   for (int row = 1; row <= kRows; ++row) {
+    auto& cells = cells_[static_cast<std::size_t>(row - 1)];
+    auto& changed = changed_[static_cast<std::size_t>(row - 1)];
+    int first = kColumns + 1;
+    int last = 0;
     for (int column = 1; column <= kColumns; ++column) {
-      Store(row, column, blank);
+      Cell& stored = cells[static_cast<std::size_t>(column - 1)];
+      if (!(stored == blank)) {
+        stored = blank;
+        changed[static_cast<std::size_t>(column - 1)] = true;
+        first = std::min(first, column);
+        last = column;
+      }
+    }
+    if (last != 0) {
+      NoteChanged(row, first, last);
     }
   }
   MoveTo(1, 1);
@@ -180,12 +194,16 @@ void ScreenModel::Store(int row, int column, const Cell& cell) {
   }
   stored = cell;
   changed_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)] = true;
+  NoteChanged(row, column, column);
+}
+
+void ScreenModel::NoteChanged(int row, int first, int last) {
   ChangedSpan& span = changes_[static_cast<std::size_t>(row - 1)];
   if (span.Empty()) {
-    span = ChangedSpan{column, column};
+    span = ChangedSpan{first, last};
   } else {
-    span.first = std::min(span.first, column);
-    span.last = std::max(span.last, column);
+    span.first = std::min(span.first, first);
+    span.last = std::max(span.last, last);
   }
 }
 

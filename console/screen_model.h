@@ -77,6 +77,8 @@ class ScreenModel {
 
  private:
   void Store(int row, int column, const Cell& cell);
+  // Widens row's span of changes to take in columns first to last.
+  void NoteChanged(int row, int first, int last);
   void MarkAllChanged();
   void ScrollUp();
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <numeric>
 #include <utility>
 
 #include "console/keys.h"
@@ -92,6 +94,8 @@ KeyDecoder::KeyDecoder(const std::function<std::string(const char*)>& keyString,
   // The first entry for a sequence wins: the ping, then the keypad's digits and signs (the
   // descriptions call some of them Home, End and so on, as a PC keypad without NumLock), then
   // the description's own keys. Sequences the description lacks go by the rules of the table.
+  std::vector<DescribedKey> describedKeys = DescriptionKeys(keyString);
+  table_.reserve(1 + std::strlen(kKeypadFinals) + describedKeys.size());  // one block
   if (!ping.empty()) {
     table_.push_back({std::move(ping), "", true});
   }
@@ -99,13 +103,25 @@ KeyDecoder::KeyDecoder(const std::function<std::string(const char*)>& keyString,
     const std::string sequence = {kEsc, kSs3Introducer, *final};
     table_.push_back({sequence, Ss3Key("", *final)});
   }
-  for (DescribedKey& described : DescriptionKeys(keyString)) {
+  for (DescribedKey& described : describedKeys) {
     if (described.sequence.size() <= kLongestSequence) {
       table_.push_back({std::move(described.sequence), std::move(described.key)});
     }
   }
-  std::stable_sort(table_.begin(), table_.end(),
-                   [](const Entry& a, const Entry& b) { return a.sequence < b.sequence; });
+  // Sorted by sequence, entries of one sequence in the order they came in: an order of the
+  // positions, which costs far less code than a stable sort of the entries themselves.
+  std::vector<std::size_t> order(table_.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+    const int compared = table_[a].sequence.compare(table_[b].sequence);
+    return compared < 0 || (compared == 0 && a < b);
+  });
+  std::vector<Entry> sorted;
+  sorted.reserve(table_.size());
+  for (const std::size_t position : order) {
+    sorted.push_back(std::move(table_[position]));
+  }
+  table_ = std::move(sorted);
   table_.erase(std::unique(table_.begin(), table_.end(),
                            [](const Entry& a, const Entry& b) { return a.sequence == b.sequence; }),
                table_.end());

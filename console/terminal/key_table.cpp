@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "console/cp437.h"
 #include "console/keys.h"
@@ -296,6 +297,9 @@ constexpr int kAltBlock = 48;
 std::vector<DescribedKey> DescriptionKeys(
     const std::function<std::string(const char*)>& keyString) {
   std::vector<DescribedKey> keys;
+  // Room for every capability at once: a chain of ever larger blocks would stay behind in the
+  // heap, touched, for the rest of the run.
+  keys.reserve(std::size(kCapabilityRows) + 2 * std::size(kExtendedRows) + 4 * kFunctionKeys);
   auto add = [&](const std::string& name, Key key) {
     std::string sequence = keyString(name.c_str());
     if (sequence.size() >= 2 && sequence[0] == kEsc && key != kNone) {

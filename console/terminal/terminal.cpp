@@ -82,51 +82,63 @@ std::string ResetString() {
   return reset;
 }
 
-// What the look at the terminal found before anything is sent to it.
-struct TerminalCheck {
-  std::optional<std::string> problem;  // why the program cannot run on it, if it cannot
-  std::string resetBytes;              // ResetString() for it
-};
-
-TerminalCheck CheckTerminal() {
-  TerminalCheck check;
+// Why the program cannot run on the terminal's standard streams and TERM, if it cannot; the
+// description itself is looked at once ncurses has read it (TerminalProblem).
+std::optional<std::string> StreamProblem() {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-    check.problem = "l'ingresso e l'uscita standard devono essere un terminale";
-    return check;
+    return "l'ingresso e l'uscita standard devono essere un terminale";
   }
   if (!OpenFor(STDIN_FILENO, false)) {
-    check.problem = Accented("l'ingresso standard non si può leggere",
-                             "l'ingresso standard non si puo' leggere");
-    return check;
+    return Accented("l'ingresso standard non si può leggere",
+                    "l'ingresso standard non si puo' leggere");
   }
   if (!OpenFor(STDOUT_FILENO, true)) {
-    check.problem =
-        Accented("l'uscita standard non si può scrivere", "l'uscita standard non si puo' scrivere");
-    return check;
+    return Accented("l'uscita standard non si può scrivere",
+                    "l'uscita standard non si puo' scrivere");
   }
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') {
-    check.problem =
-        Accented("la variabile TERM non è impostata", "la variabile TERM non e' impostata");
-    return check;
+    return Accented("la variabile TERM non è impostata", "la variabile TERM non e' impostata");
   }
-  int status = 0;
-  if (setupterm(term, STDOUT_FILENO, &status) != OK) {
-    check.problem = std::string("terminale \"") + term + "\" sconosciuto";
-    return check;
+  return std::nullopt;
+}
+
+// Why the program cannot run on the terminal that TERM names, once ncurses has started (or
+// failed to start) on it: unknown, or unable to move the cursor. Nothing has been sent yet.
+std::optional<std::string> TerminalProblem(bool started) {
+  const std::string term = std::getenv("TERM");
+  if (!started) {
+    // Only ncurses' failure is known: asked again, the description tells whether it exists.
+    int status = 0;
+    if (setupterm(term.c_str(), STDOUT_FILENO, &status) != OK) {
+      return "terminale \"" + term + "\" sconosciuto";
+    }
+    del_curterm(cur_term);
+    return std::string("impossibile usare il terminale");
   }
-  const bool canMoveCursor = !Capability("cup").empty();
-  check.resetBytes = ResetString();
-  del_curterm(cur_term);
-  if (!canMoveCursor) {
-    check.problem = std::string("il terminale \"") + term + "\" non sa spostare il cursore";
+  if (Capability("cup").empty()) {
+    return "il terminale \"" + term + "\" non sa spostare il cursore";
   }
-  return check;
+  return std::nullopt;
+}
+
+// newterm on the terminal that TERM names. Where ncurses has them, its screen is made through
+// the functions that take one: newterm itself loses the screen it made when the terminal is
+// unknown, and ncurses keeps hold of this one.
+SCREEN* NewTerm() {
+#if NCURSES_SP_FUNCS
+  return newterm_sp(new_prescr(), nullptr, stdout, stdin);
+#else
+  return newterm(nullptr, stdout, stdin);
+#endif
 }
 
 // ncurses on the terminal for as long as it lives, and the terminal as it was afterwards.
 class CursesSession {
  public:
+  // Starts ncurses on the terminal (which reads its description, and sends nothing yet), and
+  // gives the signal handlers the terminal's reset bytes. problem says why it cannot run there;
+  // the terminal is then as it was.
   explicit CursesSession(const termios& saved) : saved_(saved) {
     // The device follows the window's size from here on (TerminalDevice::FollowWindowSize)
     // and keeps sizes curses cannot hold away from it; one of them at the start would break
@@ -136,10 +148,19 @@ class CursesSession {
         !TerminalPresenter::CursesCanHold(size.ws_row, size.ws_col)) {
       use_env(FALSE);
     }
-    screen_ = newterm(nullptr, stdout, stdin);
-    if (screen_ == nullptr) {
+    screen_ = NewTerm();
+    problem_ = TerminalProblem(screen_ != nullptr);
+    if (problem_) {
+      if (screen_ != nullptr) {
+        // Nothing has been drawn, so endwin (which would first send what starts the screen) is
+        // left out; only the modes that newterm set go back.
+        delscreen(screen_);
+        screen_ = nullptr;
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+      }
       return;
     }
+    TerminalSignals::SetResetBytes(ResetString());
     raw();
     noecho();
     nonl();
@@ -163,11 +184,13 @@ class CursesSession {
   CursesSession(const CursesSession&) = delete;
   CursesSession& operator=(const CursesSession&) = delete;
 
-  bool Started() const { return screen_ != nullptr; }
+  // Why the program cannot run on this terminal, if it cannot.
+  const std::optional<std::string>& Problem() const { return problem_; }
 
  private:
   termios saved_;
   SCREEN* screen_ = nullptr;
+  std::optional<std::string> problem_;
   bool hasAlternateScreen_ = false;
 };
 
@@ -190,9 +213,8 @@ class InstalledDevice {
 
 int RunOnTerminal(int (*program)()) {
   std::setlocale(LC_ALL, "");
-  const TerminalCheck check = CheckTerminal();
-  if (check.problem) {
-    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, check.problem->c_str());
+  if (const std::optional<std::string> problem = StreamProblem()) {
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, problem->c_str());
     return kRefused;
   }
   termios saved{};
@@ -203,12 +225,12 @@ int RunOnTerminal(int (*program)()) {
   {
     // Declared in this order so that they end the other way round: the device, then ncurses
     // (the terminal restored), then the handlers. The handlers come first so that ncurses
-    // keeps its own away, and their reset bytes are ready before any of them is installed.
-    TerminalSignals signals(saved, check.resetBytes);
+    // keeps its own away; until ncurses has read the description, which is before anything
+    // is sent, there is nothing to reset but the modes.
+    TerminalSignals signals(saved, "");
     CursesSession session(saved);
-    if (!session.Started()) {
-      std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
-                   "impossibile usare il terminale");
+    if (session.Problem()) {
+      std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, session.Problem()->c_str());
       return kRefused;
     }
     TerminalDevice device(LocaleIsUtf8(), signals);

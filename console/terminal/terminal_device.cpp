@@ -140,7 +140,10 @@ TerminalDevice::TerminalDevice(bool utf8, const TerminalSignals& signals)
 // by SIGHUP, whatever keys it still holds.
 bool TerminalDevice::ReadInput() {
   pollfd input{STDIN_FILENO, POLLIN, 0};
-  if (poll(&input, 1, 0) <= 0) {
+  const int ready = poll(&input, 1, 0);
+  notGone_ = ready == 0 || (ready > 0 && (input.revents & kGone) == 0);
+  nothingWaiting_ = ready == 0;
+  if (ready <= 0) {
     return false;
   }
   if ((input.revents & POLLIN) == 0) {
@@ -193,7 +196,11 @@ void TerminalDevice::Queue(const std::vector<std::string>& keys) {
 }
 
 // A terminal that has hung up ends the program before another key is worked through.
-void TerminalDevice::ThrowIfHungUp() const {
+void TerminalDevice::ThrowIfHungUp() {
+  if (notGone_) {
+    notGone_ = false;  // the look that read these keys, a moment ago, counts once
+    return;
+  }
   pollfd input{STDIN_FILENO, POLLIN, 0};
   if (poll(&input, 1, 0) > 0 && (input.revents & kGone) != 0) {
     throw TerminatingSignal{SIGHUP};
@@ -220,6 +227,8 @@ std::string TerminalDevice::PollKey() {
   }
   std::string key = std::move(keys_.front());
   keys_.pop_front();
+  notGone_ = false;
+  nothingWaiting_ = false;
   return key;
 }
 
@@ -232,7 +241,10 @@ bool TerminalDevice::KeyWaiting() {
 
 void TerminalDevice::WaitForKey() {
   for (;;) {
-    Drain();
+    // Nothing waited a moment ago (PollKey's look): a byte come since ends the wait at once.
+    if (!nothingWaiting_ || decoder_.Incomplete()) {
+      Drain();
+    }
     if (!keys_.empty()) {
       return;  // not presented: only the state after the keys waiting has to reach the terminal
     }
@@ -247,12 +259,18 @@ void TerminalDevice::WaitForKey() {
     const timespec delay{left / kMillisecondsPerSecond,
                          (left % kMillisecondsPerSecond) * kNanosecondsPerMillisecond};
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    const int ready = signals_.Wait(input, escapePending ? &delay : nullptr);
+    const int ready = Wait(input, escapePending ? &delay : nullptr);
     FollowWakeUps();
     if (ready > 0 && (input.revents & kGone) != 0) {
       throw TerminatingSignal{SIGHUP};  // the terminal is gone
     }
   }
+}
+
+int TerminalDevice::Wait(pollfd& input, const timespec* timeout) {
+  notGone_ = false;  // time passes: what the last look found no longer holds
+  nothingWaiting_ = false;
+  return signals_.Wait(input, timeout);
 }
 
 // A window change or a continue after a stop, seen by the wait.
@@ -307,12 +325,17 @@ void TerminalDevice::Resume() {
 // the tone stops and the key is handled at once, so that keys typed faster than the notes last
 // never queue up behind them.
 void TerminalDevice::PlayNotes(const std::string& /*sequence*/, const std::vector<Note>& notes) {
-  if (KeyWaiting()) {
-    return;  // cut short before they begin: nothing sounds
+  if (!keys_.empty()) {
+    return;  // cut short before they begin
   }
   if (Audible(notes)) {
-    Present();  // a tone comes with the screen that called for it (a rest shows nothing new)
+    if (KeyWaiting()) {
+      return;  // nothing sounds
+    }
+    Present();  // a tone comes with the screen that called for it
   }
+  // A rest shows nothing new, and needs no look at the input of its own: bytes waiting already
+  // end the wait below at once.
   const timespec deadline = Deadline(TotalSeconds(notes));
   StartTone(notes);
   for (;;) {
@@ -332,7 +355,7 @@ void TerminalDevice::PlayNotes(const std::string& /*sequence*/, const std::vecto
       }
     }
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    const int ready = signals_.Wait(input, &left);
+    const int ready = Wait(input, &left);
     FollowWakeUps();
     if (ready > 0 && (input.revents & kGone) != 0) {
       throw TerminatingSignal{SIGHUP};  // the terminal is gone

@@ -54,11 +54,14 @@ class TerminalDevice : public Device {
   bool ReadInput();
   void Drain();
   void Queue(const std::vector<std::string>& keys);
-  void ThrowIfHungUp() const;
+  void ThrowIfHungUp();
   int EscapeDelayLeft() const;
   // Hands the screen model to the presenter and forgets its changes.
   void Present();
   void WriteIdleMark() const;
+  // The signals' wait (TerminalSignals::Wait), after which every earlier look at the input is
+  // out of date.
+  int Wait(pollfd& input, const timespec* timeout);
   void FollowWakeUps();
   void FollowWindowSize();
   void Resume();
@@ -70,6 +73,11 @@ class TerminalDevice : public Device {
   std::deque<std::string> keys_;  // decoded, not yet taken: at most one read's worth
   int escapeDelay_;               // milliseconds
   timespec lastInput_{};          // when the last bytes were read (CLOCK_MONOTONIC)
+  // What the last look at standard input found, until the program waits or takes a key: that
+  // the terminal had not hung up, and that no byte was waiting. A look a moment ago is not
+  // repeated.
+  bool notGone_ = false;
+  bool nothingWaiting_ = false;
 };
 
 }  // namespace console

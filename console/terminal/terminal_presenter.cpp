@@ -9,6 +9,7 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 
@@ -161,22 +162,11 @@ TerminalPresenter::TerminalPresenter(bool utf8) : utf8_(utf8) {
     return;
   }
   use_default_colors();  // pair 0, the margin, stays in the terminal's own colours
+  // Each pair is made the first time a cell needs it (CellLook): a screen uses only a few of them.
   if (COLORS >= 16 && COLOR_PAIRS > kSixteenColourPairs) {
     colours_ = Colours::kSixteen;
-    for (int foreground = 0; foreground < 16; ++foreground) {
-      for (int background = 0; background < kBackgrounds; ++background) {
-        init_pair(static_cast<short>(1 + foreground * kBackgrounds + background),
-                  CursesColour(foreground), CursesColour(background));
-      }
-    }
   } else if (COLORS >= 8 && COLOR_PAIRS >= kEightColourPairs) {
     colours_ = Colours::kEight;
-    // Pairs 1-63: every dim foreground on every background but light grey on light grey,
-    // which shows as a blank anyway (see PresentModel).
-    for (int pair = 1; pair < kEightColourPairs; ++pair) {
-      init_pair(static_cast<short>(pair), CursesColour((pair - 1) / kBackgrounds),
-                CursesColour((pair - 1) % kBackgrounds));
-    }
   }
 }
 
@@ -222,10 +212,17 @@ void TerminalPresenter::PresentModel(const ScreenModel& model) {
   for (int row = 1; row <= rows; ++row) {
     const ChangedSpan span =
         modelShown_ ? model.Changes(row) : ChangedSpan{1, ScreenModel::kColumns};
-    for (int column = span.first; column <= span.last; ++column) {
-      if (!modelShown_ || model.Changed(row, column)) {
-        PutCell(top + row - 1, left + column - 1, model.At(row, column));
+    // Each run of changed cells goes into stdscr at once.
+    for (int first = span.first; first <= span.last; ++first) {
+      if (modelShown_ && !model.Changed(row, first)) {
+        continue;
       }
+      int last = first;
+      while (last < span.last && (!modelShown_ || model.Changed(row, last + 1))) {
+        ++last;
+      }
+      PutCells(top + row - 1, left + first - 1, model, row, first, last);
+      first = last;
     }
   }
   modelShown_ = true;
@@ -241,12 +238,11 @@ void TerminalPresenter::PresentModel(const ScreenModel& model) {
   }
 }
 
-void TerminalPresenter::PutCell(int y, int x, const Cell& cell) {
-  std::uint8_t glyph = cell.glyph;
-  short pair = 0;
-  attr_t attributes = A_NORMAL;
+TerminalPresenter::Look TerminalPresenter::CellLook(const Cell& cell) {
+  Look look{cell.glyph, A_NORMAL, 0};
   if (colours_ == Colours::kSixteen) {
-    pair = static_cast<short>(1 + cell.foreground * kBackgrounds + cell.background);
+    look.pair = static_cast<short>(1 + cell.foreground * kBackgrounds + cell.background);
+    UsePair(look.pair, cell.foreground, cell.background);
   } else if (colours_ == Colours::kEight) {
     int foreground = cell.foreground & (kBrightBit - 1);
     if (foreground == cell.background && foreground == kBackgrounds - 1) {
@@ -254,25 +250,56 @@ void TerminalPresenter::PutCell(int y, int x, const Cell& cell) {
       // the bright one black on light grey in bold.
       foreground = 0;
       if ((cell.foreground & kBrightBit) == 0) {
-        glyph = ' ';
+        look.glyph = ' ';
       }
     }
-    pair = static_cast<short>(1 + foreground * kBackgrounds + cell.background);
+    look.pair = static_cast<short>(1 + foreground * kBackgrounds + cell.background);
+    UsePair(look.pair, foreground, cell.background);
     if ((cell.foreground & kBrightBit) != 0) {
-      attributes |= A_BOLD;
+      look.attributes |= A_BOLD;
     }
   } else {
-    attributes = MonochromeAttributes(cell.foreground);
+    look.attributes = MonochromeAttributes(cell.foreground);
   }
-  if (utf8_) {
-    char32_t unicode = Cp437ToUnicode(glyph);
-    const wchar_t text[2] = {static_cast<wchar_t>(unicode == 0 ? U' ' : unicode), L'\0'};
-    cchar_t character;
-    setcchar(&character, text, attributes, pair, nullptr);
-    mvwadd_wch(stdscr, y, x, &character);
-  } else {
-    mvwaddch(stdscr, y, x, AlternateGlyph(glyph) | attributes | COLOR_PAIR(pair));
+  return look;
+}
+
+void TerminalPresenter::UsePair(short pair, int foreground, int background) {
+  if (!pairMade_[static_cast<std::size_t>(pair)]) {
+    init_pair(pair, CursesColour(foreground), CursesColour(background));
+    pairMade_[static_cast<std::size_t>(pair)] = true;
   }
+}
+
+void TerminalPresenter::PutCells(int y, int x, const ScreenModel& model, int row, int first,
+                                 int last) {
+  if (!utf8_) {
+    for (int column = first; column <= last; ++column) {
+      const Look look = CellLook(model.At(row, column));
+      mvwaddch(stdscr, y, x + column - first,
+               AlternateGlyph(look.glyph) | look.attributes | COLOR_PAIR(look.pair));
+    }
+    return;
+  }
+  // Neighbouring cells are mostly alike (blanks on one background): each new kind of cell is
+  // made once, and the run goes in with one call.
+  std::array<cchar_t, ScreenModel::kColumns> run{};
+  Cell previous{};
+  bool havePrevious = false;
+  cchar_t character{};
+  for (int column = first; column <= last; ++column) {
+    const Cell& cell = model.At(row, column);
+    if (!havePrevious || !(cell == previous)) {
+      const Look look = CellLook(cell);
+      const char32_t unicode = Cp437ToUnicode(look.glyph);
+      const wchar_t text[2] = {static_cast<wchar_t>(unicode == 0 ? U' ' : unicode), L'\0'};
+      setcchar(&character, text, look.attributes, look.pair, nullptr);
+      previous = cell;
+      havePrevious = true;
+    }
+    run[static_cast<std::size_t>(column - first)] = character;
+  }
+  mvwadd_wchnstr(stdscr, y, x, run.data(), last - first + 1);
 }
 
 void TerminalPresenter::PresentNotice() {

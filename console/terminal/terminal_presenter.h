@@ -5,6 +5,11 @@
 // Model positions count from 1; curses positions from 0.
 #pragma once
 
+#include <curses.h>
+
+#include <array>
+#include <cstdint>
+
 #include "console/screen_model.h"
 
 namespace console {
@@ -32,10 +37,22 @@ class TerminalPresenter {
 
  private:
   enum class Colours { kNone, kEight, kSixteen };
+  // Pair 0 and a pair for each of the 16 foregrounds on each of the 8 backgrounds.
+  static constexpr std::size_t kPairs = 16 * 8 + 1;
+
+  // How a model cell shows in curses: its glyph, attributes and colour pair (made if new).
+  struct Look {
+    std::uint8_t glyph;
+    attr_t attributes;
+    short pair;
+  };
 
   void PresentModel(const ScreenModel& model);
-  // Puts a model cell into stdscr at curses position (y, x), in colours or attributes.
-  void PutCell(int y, int x, const Cell& cell);
+  Look CellLook(const Cell& cell);
+  // Makes colour pair pair (PC colours foreground on background) the first time it is used.
+  void UsePair(short pair, int foreground, int background);
+  // Puts the model's cells first to last of row into stdscr from curses position (y, x).
+  void PutCells(int y, int x, const ScreenModel& model, int row, int first, int last);
   void PresentNotice();
   void SetCursor(bool visible);
 
@@ -47,6 +64,7 @@ class TerminalPresenter {
   int tooLargeColumns_ = 0;
   bool modelShown_ = false;  // stdscr holds the whole model as last presented
   int cursorShown_ = -1;     // what curs_set was last told: -1 not yet, 0 hidden, 1 shown
+  std::array<bool, kPairs> pairMade_{};  // the colour pairs made so far, by number
 };
 
 }  // namespace console

@@ -184,6 +184,9 @@ TerminalSignals::TerminalSignals(const termios& saved, const std::string& bytes)
   watchdogCreated = timer_create(CLOCK_MONOTONIC, &event, &watchdog) == 0;
 
   const std::vector<int> ending = EndingSignals();
+  // One block for every old action (the ending signals, the crashes, SIGPIPE and the three
+  // wake-ups), not a chain of ever larger ones.
+  oldActions.reserve(ending.size() + kCrashes.size() + 1 + kWakeUps.size());
   sigset_t wakeUps;
   sigemptyset(&wakeUps);
   for (const int number : kWakeUps) {
@@ -251,6 +254,18 @@ TerminalSignals::~TerminalSignals() {
   // A signal still blocked and pending acts now, under the old handlers, as it would have
   // without the device; one already recorded is RunOnTerminal's to act on.
   sigprocmask(SIG_SETMASK, &oldMask_, nullptr);
+}
+
+void TerminalSignals::SetResetBytes(const std::string& bytes) {
+  // Every handler that writes them (the ending ones' watchdog, crashes, the stop) is kept out,
+  // as far as they can be blocked; a crash in between would be a crash in this copy.
+  sigset_t all;
+  sigfillset(&all);
+  sigset_t running;
+  sigprocmask(SIG_BLOCK, &all, &running);
+  resetLength = std::min(bytes.size(), kResetCapacity);
+  std::memcpy(resetBytes, bytes.data(), resetLength);
+  sigprocmask(SIG_SETMASK, &running, nullptr);
 }
 
 int TerminalSignals::Termination() {

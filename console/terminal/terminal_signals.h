@@ -31,6 +31,10 @@ class TerminalSignals {
   TerminalSignals(const TerminalSignals&) = delete;
   TerminalSignals& operator=(const TerminalSignals&) = delete;
 
+  // Replaces the bytes written on every way out, for once the terminal's description is known;
+  // no handler sees them half written.
+  static void SetResetBytes(const std::string& resetBytes);
+
   // The ending signal that has arrived, or 0.
   static int Termination();
   // Throws TerminatingSignal when an ending signal has arrived; cheap, never blocks.

@@ -14,6 +14,7 @@
 #include "calendar/main_program.h"
 #include "console/console.h"
 #include "console/cp437.h"
+#include "test_kit/local_date.h"
 #include "test_kit/test_device.h"
 #include "tests/acceptance/calendar_run.h"
 
@@ -53,19 +54,10 @@ Screen OnTerminal(const PtyProgram& program) {
   return screen;
 }
 
-std::string TodayOnTheTestDevice() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-  return text;
-}
-
 // The screen once Main on the test device, from start-up, has handled the keys of script
 // (console::ParseKeys) one at a time and waits for the next.
 Screen OneAtATime(const std::string& script) {
-  console::TestDevice device(console::ParseKeys(script), TodayOnTheTestDevice());
+  console::TestDevice device(console::ParseKeys(script), test_support::LocalDate());
   console::ScopedDevice guard(device);
   try {
     calendar::Main();

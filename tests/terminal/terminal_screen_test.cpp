@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "test_kit/local_date.h"
 #include "test_kit/pty_harness.h"
 #include "tests/terminal/demo_fixture.h"
 
@@ -246,20 +247,11 @@ TEST(TerminalScreen, RingsTheBellForBeepButNotForNotesWhichTakeTheirTime) {
   EXPECT_EQ(terminal_test::ReadKeyLine(program).count, 2);
 }
 
-std::string LocalDate() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-  return text;
-}
-
 TEST(TerminalScreen, GivesTodaysLocalDate) {
-  const std::string before = LocalDate();
+  const std::string before = test_support::LocalDate();
   PtyProgram program(DemoOptions());
   ASSERT_TRUE(program.WaitForIdle());
-  const std::string after = LocalDate();  // the two differ only across midnight
+  const std::string after = test_support::LocalDate();  // the two differ only across midnight
   const std::string shown = program.RowText(22).substr(2, 16);
   EXPECT_TRUE(shown == "Oggi: " + before || shown == "Oggi: " + after) << shown;
 }

@@ -23,6 +23,7 @@
 
 #include "console/device.h"
 #include "console/terminal/terminal_device.h"
+#include "console/terminal/terminal_output.h"
 #include "console/terminal/terminal_presenter.h"
 #include "console/terminal/terminal_signals.h"
 
@@ -67,17 +68,7 @@ bool OpenFor(int fd, bool writing) {
 std::string ResetString() {
   std::string reset;
   for (const char* name : {"rmcup", "cnorm", "sgr0", "rmkx"}) {
-    const std::string value = Capability(name);
-    for (std::size_t i = 0; i < value.size(); ++i) {
-      if (value.compare(i, 2, "$<") == 0) {
-        const std::size_t end = value.find('>', i);
-        if (end != std::string::npos) {
-          i = end;
-          continue;
-        }
-      }
-      reset += value[i];
-    }
+    reset += CapabilityBytes(name);
   }
   return reset;
 }

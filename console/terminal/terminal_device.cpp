@@ -21,6 +21,7 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/terminal/speaker.h"
+#include "console/terminal/terminal_output.h"
 
 namespace console {
 
@@ -50,26 +51,6 @@ int LocaleCharacter(unsigned char byte) {
 
 long Milliseconds(const timespec& time) {
   return time.tv_sec * kMillisecondsPerSecond + time.tv_nsec / kNanosecondsPerMillisecond;
-}
-
-// A capability's bytes without its padding ("$<5>"), or "" when the terminal has none.
-std::string CapabilityBytes(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
-    return "";
-  }
-  std::string bytes;
-  for (const char* at = value; *at != '\0'; ++at) {
-    if (at[0] == '$' && at[1] == '<') {
-      const char* end = std::strchr(at, '>');
-      if (end != nullptr) {
-        at = end;
-        continue;
-      }
-    }
-    bytes += *at;
-  }
-  return bytes;
 }
 
 bool Audible(const std::vector<Note>& notes) {
@@ -130,8 +111,7 @@ TerminalDevice::TerminalDevice(bool utf8, const TerminalSignals& signals)
       escapeDelay_(EscapeDelayMilliseconds(std::getenv("ESCDELAY"))) {
   // The keypad's transmit mode, so that the keys send what the description says they do.
   keypad(stdscr, TRUE);
-  // ncurses must not look at the keyboard either: a refresh is drawn whole even while keys wait.
-  typeahead(-1);
+  doupdate();  // sends the mode at once: ncurses draws nothing from here on
   FollowWindowSize();
 }
 
@@ -303,8 +283,8 @@ void TerminalDevice::FollowWindowSize() {
 }
 
 // After a stop (whoever sent it) the shell may have had the terminal: the program's modes,
-// the alternate screen, keypad mode and the cursor as curses last set it come back, and the
-// next frame is painted whole.
+// the alternate screen and keypad mode come back, and the next frame is painted whole, the
+// cursor's visibility with it.
 void TerminalDevice::Resume() {
   reset_prog_mode();
   // Written at once: curses has sent everything before the wait, and it leaves out the
@@ -314,11 +294,7 @@ void TerminalDevice::Resume() {
     bytes += CapabilityBytes(name);
   }
   WriteAll(bytes);
-  const int cursor = curs_set(1);  // the stop showed it; curses must say again what it wants
-  if (cursor != ERR) {
-    curs_set(cursor);
-  }
-  presenter_.Resized();
+  presenter_.Resized();  // the cursor's visibility, colours and every cell go out again
 }
 
 // The notes are timed against their deadline as a whole, but a key typed meanwhile ends them:
@@ -388,6 +364,7 @@ std::string TerminalDevice::Today() {
 
 void TerminalDevice::PresentAtExit() {
   Present();
+  presenter_.Restore();
 }
 
 void TerminalDevice::Present() {

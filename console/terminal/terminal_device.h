@@ -47,7 +47,8 @@ class TerminalDevice : public Device {
   void Beep() override;
   std::string Today() override;
 
-  // Presents the model a last time, before ncurses ends.
+  // Presents the model a last time, before ncurses ends, and gives the terminal back its own
+  // colours and cursor.
   void PresentAtExit();
 
  private:

@@ -1,6 +1,7 @@
-// Presenting the screen model: only the cells that the model records as changed since the last
-// presentation go into stdscr (all of them after a repaint), and ncurses sends only what differs
-// from the terminal. PC colours become curses colours (bits 0 and 2 swapped); the user's own
+// Presenting the screen model: of the cells that the model records as changed since the last
+// presentation, those that differ from what the terminal shows are sent (all of them after a
+// repaint), in one write; ncurses only gives the window's size, its colours and its line-drawing
+// characters. PC colours become curses colours (bits 0 and 2 swapped); the user's own
 // palette and colours stay untouched (the margin keeps them). A terminal without colours shows
 // the field editor's colours as attributes instead, so that the field being edited and its
 // cursor cell can still be seen.
@@ -12,6 +13,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "console/cp437.h"
 
@@ -19,6 +21,7 @@ namespace console {
 
 namespace {
 
+constexpr int kGlyphs = 256;
 constexpr int kMinimumRows = 24;  // row 25 only ever holds background
 constexpr int kBackgrounds = 8;
 constexpr int kBrightBit = 8;
@@ -134,39 +137,37 @@ chtype AlternateGlyph(std::uint8_t byte) {
 // video, the overwrite cursor cell underlined, values and the insert cursor cell in bold; every
 // other colour plain. Each has an attribute of its own, and both cursor cells break the reverse
 // field, so they show wherever they stand, on a filler as on a letter.
-attr_t MonochromeAttributes(int foreground) {
+std::uint8_t MonochromeAttributes(int foreground) {
   switch (foreground) {
     case kFieldColour:
-      return A_REVERSE;
+      return Pen::kReverse;
     case kOverwriteCursorColour:
-      return A_UNDERLINE;
+      return Pen::kUnderline;
     case kValueColour:
-      return A_BOLD;
+      return Pen::kBold;
     default:
-      return A_NORMAL;
+      return 0;
   }
 }
 
 }  // namespace
 
 TerminalPresenter::TerminalPresenter(bool utf8) : utf8_(utf8) {
-  // Every refresh goes out whole: the screen is presented only where the program waits with no
-  // key left, so ncurses need not look for typed keys (a poll per few rows) to cut it short.
-  typeahead(-1);
-  // Until the screen has once been left and taken up again, ncurses sends each cursor jump of a
-  // refresh in a write of its own; done now, before anything is drawn, every later refresh
-  // goes out in one write.
-  endwin();
-  doupdate();
-  if (!has_colors() || start_color() == ERR) {
-    return;
+  if (utf8_) {
+    for (int glyph = 0; glyph < kGlyphs; ++glyph) {
+      const char byte = static_cast<char>(glyph);
+      glyphs_[static_cast<std::size_t>(glyph)] = Cp437ToUtf8(std::string_view(&byte, 1));
+    }
   }
-  use_default_colors();  // pair 0, the margin, stays in the terminal's own colours
-  // Each pair is made the first time a cell needs it (CellLook): a screen uses only a few of them.
-  if (COLORS >= 16 && COLOR_PAIRS > kSixteenColourPairs) {
-    colours_ = Colours::kSixteen;
-  } else if (COLORS >= 8 && COLOR_PAIRS >= kEightColourPairs) {
-    colours_ = Colours::kEight;
+  // ncurses never draws: it need not look for typed keys (a poll per few rows) either.
+  typeahead(-1);
+  if (has_colors() && start_color() != ERR) {
+    use_default_colors();  // the margin stays in the terminal's own colours
+    if (COLORS >= 16 && COLOR_PAIRS > kSixteenColourPairs) {
+      colours_ = Colours::kSixteen;
+    } else if (COLORS >= 8 && COLOR_PAIRS >= kEightColourPairs) {
+      colours_ = Colours::kEight;
+    }
   }
 }
 
@@ -192,138 +193,125 @@ bool TerminalPresenter::LargeEnough() const {
 }
 
 void TerminalPresenter::Present(const ScreenModel& model) {
+  output_.SetColumns(COLS);
   if (repaint_) {
-    werase(stdscr);
-    clearok(curscr, TRUE);  // after a resize the terminal's own contents are anyone's guess
+    // After a resize or a stop the terminal's contents and modes are anyone's guess.
+    output_.Forget();
     repaint_ = false;
     modelShown_ = false;
+    noticeShown_.clear();
   }
   if (LargeEnough()) {
     PresentModel(model);
   } else {
     PresentNotice();
   }
+  output_.Flush();
+}
+
+void TerminalPresenter::Restore() {
+  output_.Restore();
 }
 
 void TerminalPresenter::PresentModel(const ScreenModel& model) {
   const int top = std::max(0, (LINES - ScreenModel::kRows) / 2);
   const int left = (COLS - ScreenModel::kColumns) / 2;
   const int rows = std::min(LINES, ScreenModel::kRows);
+  const bool whole = !modelShown_;
+  if (whole) {
+    output_.Clear();
+  }
+  const bool cursorOnScreen = model.CursorVisible() && model.CursorRow() <= rows;
+  if (!cursorOnScreen) {
+    output_.ShowCursor(false);  // hidden before anything moves it
+  }
   for (int row = 1; row <= rows; ++row) {
-    const ChangedSpan span =
-        modelShown_ ? model.Changes(row) : ChangedSpan{1, ScreenModel::kColumns};
-    // Each run of changed cells goes into stdscr at once.
-    for (int first = span.first; first <= span.last; ++first) {
-      if (modelShown_ && !model.Changed(row, first)) {
+    const ChangedSpan span = whole ? ChangedSpan{1, ScreenModel::kColumns} : model.Changes(row);
+    for (int column = span.first; column <= span.last; ++column) {
+      if (!whole && !model.Changed(row, column)) {
         continue;
       }
-      int last = first;
-      while (last < span.last && (!modelShown_ || model.Changed(row, last + 1))) {
-        ++last;
+      const Cell& cell = model.At(row, column);
+      Cell& shown =
+          shown_[static_cast<std::size_t>((row - 1) * ScreenModel::kColumns + column - 1)];
+      if (!whole && cell == shown) {
+        continue;  // changed and changed back
       }
-      PutCells(top + row - 1, left + first - 1, model, row, first, last);
-      first = last;
+      shown = cell;
+      const int y = top + row - 1;
+      const int x = left + column - 1;
+      if (y == LINES - 1 && x == COLS - 1 && !output_.CanWriteLastCell()) {
+        continue;  // the terminal would scroll
+      }
+      output_.MoveTo(y, x);
+      PutCell(cell);
     }
   }
   modelShown_ = true;
-  const bool cursorOnScreen = model.CursorVisible() && model.CursorRow() <= rows;
-  wmove(stdscr, top + model.CursorRow() - 1, left + model.CursorColumn() - 1);
-  if (!cursorOnScreen) {
-    SetCursor(false);
+  if (model.CursorRow() <= rows) {
+    output_.MoveTo(top + model.CursorRow() - 1, left + model.CursorColumn() - 1);
   }
-  wnoutrefresh(stdscr);
-  doupdate();
   if (cursorOnScreen) {
-    SetCursor(true);
+    output_.ShowCursor(true);
   }
 }
 
-TerminalPresenter::Look TerminalPresenter::CellLook(const Cell& cell) {
-  Look look{cell.glyph, A_NORMAL, 0};
+void TerminalPresenter::PutCell(const Cell& cell) {
+  Pen pen;
+  std::uint8_t glyph = cell.glyph;
   if (colours_ == Colours::kSixteen) {
-    look.pair = static_cast<short>(1 + cell.foreground * kBackgrounds + cell.background);
-    UsePair(look.pair, cell.foreground, cell.background);
+    pen.foreground = CursesColour(cell.foreground);
+    pen.background = CursesColour(cell.background);
   } else if (colours_ == Colours::kEight) {
     int foreground = cell.foreground & (kBrightBit - 1);
     if (foreground == cell.background && foreground == kBackgrounds - 1) {
-      // No pair is left for light grey on light grey: the dim one is a blank on black,
-      // the bright one black on light grey in bold.
+      // Light grey on light grey cannot be told from its blank: the dim one is a blank on
+      // black, the bright one black on light grey in bold.
       foreground = 0;
       if ((cell.foreground & kBrightBit) == 0) {
-        look.glyph = ' ';
+        glyph = ' ';
       }
     }
-    look.pair = static_cast<short>(1 + foreground * kBackgrounds + cell.background);
-    UsePair(look.pair, foreground, cell.background);
+    pen.foreground = CursesColour(foreground);
+    pen.background = CursesColour(cell.background);
     if ((cell.foreground & kBrightBit) != 0) {
-      look.attributes |= A_BOLD;
+      pen.attributes |= Pen::kBold;
     }
   } else {
-    look.attributes = MonochromeAttributes(cell.foreground);
+    pen.attributes = MonochromeAttributes(cell.foreground);
   }
-  return look;
-}
-
-void TerminalPresenter::UsePair(short pair, int foreground, int background) {
-  if (!pairMade_[static_cast<std::size_t>(pair)]) {
-    init_pair(pair, CursesColour(foreground), CursesColour(background));
-    pairMade_[static_cast<std::size_t>(pair)] = true;
-  }
-}
-
-void TerminalPresenter::PutCells(int y, int x, const ScreenModel& model, int row, int first,
-                                 int last) {
   if (!utf8_) {
-    for (int column = first; column <= last; ++column) {
-      const Look look = CellLook(model.At(row, column));
-      mvwaddch(stdscr, y, x + column - first,
-               AlternateGlyph(look.glyph) | look.attributes | COLOR_PAIR(look.pair));
-    }
+    const chtype alternate = AlternateGlyph(glyph);
+    pen.alternateSet = (alternate & A_ALTCHARSET) != 0;
+    const char character = static_cast<char>(alternate & A_CHARTEXT);
+    output_.Put(std::string_view(&character, 1), pen);
     return;
   }
-  // Neighbouring cells are mostly alike (blanks on one background): each new kind of cell is
-  // made once, and the run goes in with one call.
-  std::array<cchar_t, ScreenModel::kColumns> run{};
-  Cell previous{};
-  bool havePrevious = false;
-  cchar_t character{};
-  for (int column = first; column <= last; ++column) {
-    const Cell& cell = model.At(row, column);
-    if (!havePrevious || !(cell == previous)) {
-      const Look look = CellLook(cell);
-      const char32_t unicode = Cp437ToUnicode(look.glyph);
-      const wchar_t text[2] = {static_cast<wchar_t>(unicode == 0 ? U' ' : unicode), L'\0'};
-      setcchar(&character, text, look.attributes, look.pair, nullptr);
-      previous = cell;
-      havePrevious = true;
-    }
-    run[static_cast<std::size_t>(column - first)] = character;
-  }
-  mvwadd_wchnstr(stdscr, y, x, run.data(), last - first + 1);
+  output_.Put(glyphs_[glyph], pen);
 }
 
 void TerminalPresenter::PresentNotice() {
   const std::string notice =
       tooLarge_ ? Notice(tooLargeColumns_, tooLargeRows_) : Notice(COLS, LINES);
-  const int length = static_cast<int>(notice.size());
-  const int row = (LINES - 1) / 2;
-  werase(stdscr);
-  mvwaddnstr(stdscr, row, std::max(0, (COLS - length) / 2), notice.c_str(), COLS);
-  if (row + 1 < LINES) {
-    const int exitLength = static_cast<int>(sizeof kNoticeExit - 1);
-    mvwaddnstr(stdscr, row + 1, std::max(0, (COLS - exitLength) / 2), kNoticeExit, COLS);
+  if (notice == noticeShown_) {
+    return;  // on the terminal already
   }
+  noticeShown_ = notice;
   modelShown_ = false;  // the notice covers the screen: the model comes back whole
-  SetCursor(false);
-  wnoutrefresh(stdscr);
-  doupdate();
+  output_.ShowCursor(false);
+  output_.Clear();
+  const int row = (LINES - 1) / 2;
+  PutText(row, notice);
+  if (row + 1 < LINES) {
+    PutText(row + 1, kNoticeExit);
+  }
 }
 
-void TerminalPresenter::SetCursor(bool visible) {
-  const int wanted = visible ? 1 : 0;
-  if (cursorShown_ != wanted) {
-    curs_set(wanted);
-    cursorShown_ = wanted;
+void TerminalPresenter::PutText(int y, const std::string& text) {
+  const int length = std::min(static_cast<int>(text.size()), COLS);
+  output_.MoveTo(y, std::max(0, (COLS - length) / 2));
+  for (int at = 0; at < length; ++at) {
+    output_.Put(std::string_view(&text[static_cast<std::size_t>(at)], 1), Pen{});
   }
 }
 

@@ -138,19 +138,22 @@ TEST(TerminalControl, AStackOverflowRestoresTheTerminal) {
   ExpectTerminalRestored(program);
 }
 
-// SIGSTOP (from another shell) or SIGTSTP, the shell writes over the screen, SIGCONT: the
-// whole screen comes back as it was.
+// SIGSTOP (from another shell) or SIGTSTP, the shell writes over the screen and shows the
+// cursor, SIGCONT: the whole screen comes back as it was, the cursor hidden again.
 TEST(TerminalControl, ContinuingAfterAStopRepaintsTheWholeScreen) {
   for (const int stop : {SIGSTOP, SIGTSTP}) {
     SCOPED_TRACE(stop);
     PtyProgram program(DemoOptions());
     ASSERT_TRUE(program.SendAndWait("x"));
+    ASSERT_TRUE(program.SendAndWait("\x16"));  // hides the cursor
+    ASSERT_FALSE(program.CursorVisible());
     const std::string before = program.ScreenText();
     program.Signal(stop);
-    program.WriteAsAnotherProgram("\r\n[1]+  Stopped                 console_demo\r\n$ ");
+    program.WriteAsAnotherProgram("\r\n[1]+  Stopped                 console_demo\r\n$ \x1b[?25h");
     program.Signal(SIGCONT);
     ASSERT_TRUE(program.WaitForIdle());
     EXPECT_EQ(program.ScreenText(), before);
+    EXPECT_FALSE(program.CursorVisible());
     EXPECT_TRUE(program.AlternateScreen());
     program.Send(kEnd);
     EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);

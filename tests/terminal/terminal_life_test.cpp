@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "tests/terminal/demo_fixture.h"
 #include "test_kit/pty_harness.h"
+#include "tests/terminal/demo_fixture.h"
 
 namespace {
 
@@ -77,16 +77,28 @@ TEST(TerminalLife, ASignalDuringTheTooSmallNoticeStillRestores) {
   ExpectTerminalRestored(program);
 }
 
+// The picture is erased in the terminal's own colours, not in the last ones the screen used
+// (the demo ends on light grey on black).
 TEST(TerminalLife, WithoutAnAlternateScreenTheLastPictureIsErased) {
-  PtyProgram program(DemoOptions("vt100"));
-  ASSERT_TRUE(program.WaitForIdle());
-  EXPECT_FALSE(program.AlternateScreen());
-  EXPECT_NE(program.RowText(1).find("Prova della console"), std::string::npos);
-  program.Send("\x18");
-  EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
-  EXPECT_EQ(program.ScreenText().find_first_not_of(" \n"), std::string::npos)
-      << program.ScreenText();
-  ExpectTerminalRestored(program);
+  for (const char* term : {"vt100", "linux"}) {
+    SCOPED_TRACE(term);
+    PtyProgram program(DemoOptions(term));
+    ASSERT_TRUE(program.WaitForIdle());
+    EXPECT_FALSE(program.AlternateScreen());
+    EXPECT_NE(program.RowText(1).find("Prova della console"), std::string::npos);
+    program.Send("\x18");
+    EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
+    EXPECT_EQ(program.ScreenText().find_first_not_of(" \n"), std::string::npos)
+        << program.ScreenText();
+    int coloured = 0;
+    for (int row = 1; row <= 25; ++row) {
+      for (int column = 1; column <= 80; ++column) {
+        coloured += program.Cell(row, column).background == -1 ? 0 : 1;
+      }
+    }
+    EXPECT_EQ(coloured, 0);
+    ExpectTerminalRestored(program);
+  }
 }
 
 // Ways to start the demo where it must refuse: the options and what the one line says.

@@ -86,20 +86,6 @@ timespec Remaining(const timespec& deadline) {
   return left;
 }
 
-void WriteAll(const std::string& bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      return;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-}
-
 }  // namespace
 
 TerminalDevice::TerminalDevice(bool utf8, const TerminalSignals& signals)
@@ -293,7 +279,7 @@ void TerminalDevice::Resume() {
   for (const char* name : {"smcup", "smkx"}) {
     bytes += CapabilityBytes(name);
   }
-  WriteAll(bytes);
+  WriteToTerminal(bytes);
   presenter_.Resized();  // the cursor's visibility, colours and every cell go out again
 }
 
@@ -373,7 +359,7 @@ void TerminalDevice::Present() {
 }
 
 void TerminalDevice::WriteIdleMark() const {
-  WriteAll(kIdleMarkPrefix + std::to_string(decoder_.Pings()) + kIdleMarkEnd);
+  WriteToTerminal(kIdleMarkPrefix + std::to_string(decoder_.Pings()) + kIdleMarkEnd);
 }
 
 }  // namespace console

@@ -42,6 +42,16 @@ int PcOrder(int colour) {
   return (colour & kBrightBit) | ((colour & 1) << 2) | (colour & 2) | ((colour & 4) >> 2);
 }
 
+// The parameter code that sets a colour: capability name, else pcName, which counts colours in
+// the PC order.
+TerminalOutput::ColourCode ColourCodeOf(const char* name, const char* pcName) {
+  const std::string code = CapabilityBytes(name);
+  if (!code.empty()) {
+    return {code, false};
+  }
+  return {CapabilityBytes(pcName), true};
+}
+
 void AppendDecimal(std::string& out, int value) {
   char digits[12];
   int count = 0;
@@ -72,20 +82,8 @@ TerminalOutput::TerminalOutput()
       showCursor_(CapabilityBytes("cnorm")),
       clear_(CapabilityBytes("clear")) {
   standardMove_ = move_ == kStandardMove;
-  const char* setaf = tigetstr("setaf");
-  if (setaf != nullptr && setaf != reinterpret_cast<const char*>(-1)) {
-    foreground_ = setaf;
-  } else {
-    foreground_ = WithoutPadding(tigetstr("setf"));
-    foregroundPcOrder_ = true;
-  }
-  const char* setab = tigetstr("setab");
-  if (setab != nullptr && setab != reinterpret_cast<const char*>(-1)) {
-    background_ = setab;
-  } else {
-    background_ = WithoutPadding(tigetstr("setb"));
-    backgroundPcOrder_ = true;
-  }
+  foreground_ = ColourCodeOf("setaf", "setf");
+  background_ = ColourCodeOf("setab", "setb");
   ownColours_ = CapabilityBytes("op");
   moveWithAttributes_ = tigetflag("msgr") > 0;
   // A terminal that wraps at once after its last column would scroll the whole window.
@@ -195,12 +193,11 @@ void TerminalOutput::AppendColour(bool foreground, int colour) {
   }
   std::string& made = (foreground ? foregrounds_ : backgrounds_)[static_cast<std::size_t>(colour)];
   if (made.empty()) {
-    const std::string& code = foreground ? foreground_ : background_;
-    const bool pcOrder = foreground ? foregroundPcOrder_ : backgroundPcOrder_;
-    if (code.empty()) {
+    const ColourCode& code = foreground ? foreground_ : background_;
+    if (code.code.empty()) {
       return;
     }
-    made = WithoutPadding(tiparm(code.c_str(), pcOrder ? PcOrder(colour) : colour));
+    made = WithoutPadding(tiparm(code.code.c_str(), code.pcOrder ? PcOrder(colour) : colour));
   }
   frame_ += made;
 }
@@ -222,18 +219,22 @@ void TerminalOutput::Restore() {
 }
 
 void TerminalOutput::Flush() {
+  WriteToTerminal(frame_);
+  frame_.clear();
+}
+
+void WriteToTerminal(std::string_view bytes) {
   std::size_t written = 0;
-  while (written < frame_.size()) {
-    const ssize_t n = write(STDOUT_FILENO, frame_.data() + written, frame_.size() - written);
+  while (written < bytes.size()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data() + written, bytes.size() - written);
     if (n < 0 && errno == EINTR) {
       continue;
     }
     if (n <= 0) {
-      break;  // the terminal is gone: the next look at its input ends the program
+      return;  // the terminal is gone: the next look at its input ends the program
     }
     written += static_cast<std::size_t>(n);
   }
-  frame_.clear();
 }
 
 }  // namespace console

@@ -14,6 +14,8 @@ namespace console {
 
 // A terminal capability's bytes with any padding ("$<5>") left out, or "" when it has none.
 std::string CapabilityBytes(const char* name);
+// Writes bytes to the terminal (standard output) whole, unless it has gone.
+void WriteToTerminal(std::string_view bytes);
 
 // The colours and attributes a cell goes out in.
 struct Pen {
@@ -31,6 +33,12 @@ struct Pen {
 
 class TerminalOutput {
  public:
+  // A capability that sets a colour, and whether it counts colours in the PC order (blue 1).
+  struct ColourCode {
+    std::string code;
+    bool pcOrder = false;
+  };
+
   // Reads the capabilities of the terminal ncurses has started on.
   TerminalOutput();
 
@@ -74,10 +82,8 @@ class TerminalOutput {
   // The description.
   std::string move_;           // cup
   bool standardMove_ = false;  // cup is CSI row;column H, made here without the parameter code
-  std::string foreground_;     // setaf, or setf (which counts colours in the PC order)
-  bool foregroundPcOrder_ = false;
-  std::string background_;
-  bool backgroundPcOrder_ = false;
+  ColourCode foreground_;      // setaf, or setf
+  ColourCode background_;
   std::string ownColours_;  // op
   std::string plain_;       // sgr0
   std::string bold_;

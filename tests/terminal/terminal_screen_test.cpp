@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -164,9 +167,8 @@ TEST(TerminalScreen, ShowsANoticeInASmallWindowAndTheSameScreenWhenItIsLargeAgai
   EXPECT_EQ(terminal_test::ReadKeyLine(program).last, "c 99");
 }
 
-TEST(TerminalScreen, UsesBoldForBrightColoursOnAnEightColourTerminal) {
-  PtyProgram program(DemoOptions("xterm"));
-  ASSERT_TRUE(program.WaitForIdle());
+// The demo's colour table as an 8-colour terminal shows it: the bright foregrounds in bold.
+void ExpectBrightColoursInBold(const PtyProgram& program) {
   for (int background = 0; background < 8; ++background) {
     for (int foreground = 0; foreground < 16; ++foreground) {
       SCOPED_TRACE(std::to_string(foreground) + " on " + std::to_string(background));
@@ -184,6 +186,49 @@ TEST(TerminalScreen, UsesBoldForBrightColoursOnAnEightColourTerminal) {
       }
     }
   }
+}
+
+// A terminal description of the test's own, compiled into a folder of its own: 8 colours set
+// by setf and setb, which count colours in the PC order (blue 1, red 4), and the cursor
+// addressed by HVP; the rest as xterm. Returns the folder for TERMINFO, or "" if tic failed.
+std::string PcOrderDescription() {
+  char folder[] = "/tmp/calendario-terminfo-XXXXXX";
+  if (mkdtemp(folder) == nullptr) {
+    return "";
+  }
+  const std::string source = std::string(folder) + "/pc-order.src";
+  std::FILE* file = std::fopen(source.c_str(), "w");
+  if (file == nullptr) {
+    return "";
+  }
+  std::fputs(
+      "pc-order|8 colours in the PC order and cursor addressing by HVP,\n"
+      "\tcup=\\E[%i%p1%d;%p2%df, setaf@, setab@,\n"
+      "\tsetf=\\E[3%?%p1%{1}%=%t4%e%p1%{3}%=%t6%e%p1%{4}%=%t1%e%p1%{6}%=%t3%e%p1%d%;m,\n"
+      "\tsetb=\\E[4%?%p1%{1}%=%t4%e%p1%{3}%=%t6%e%p1%{4}%=%t1%e%p1%{6}%=%t3%e%p1%d%;m,\n"
+      "\tuse=xterm,\n",
+      file);
+  std::fclose(file);
+  const std::string compile = "tic -o " + std::string(folder) + " " + source + " 2>/dev/null";
+  return std::system(compile.c_str()) == 0 ? folder : "";
+}
+
+// The same colours whichever capability sets them and in whichever order it counts them.
+TEST(TerminalScreen, UsesBoldForBrightColoursOnAnEightColourTerminal) {
+  const std::string pcOrder = PcOrderDescription();
+  ASSERT_FALSE(pcOrder.empty()) << "tic could not compile the test's terminal description";
+  for (const char* term : {"xterm", "pc-order"}) {
+    SCOPED_TRACE(term);
+    pty_harness::Options options = DemoOptions(term);
+    pty_harness::SetVariable(options.env, "TERMINFO", pcOrder);
+    PtyProgram program(options);
+    ASSERT_TRUE(program.WaitForIdle());
+    EXPECT_EQ(program.RowText(1).substr(2, 19), "Prova della console");
+    EXPECT_EQ(program.CursorRow(), terminal_test::kCursorRow);
+    EXPECT_EQ(program.CursorColumn(), terminal_test::kCursorColumn);
+    ExpectBrightColoursInBold(program);
+  }
+  std::filesystem::remove_all(pcOrder);
 }
 
 TEST(TerminalScreen, ShowsTheFieldColoursAsAttributesOnATerminalWithoutColour) {

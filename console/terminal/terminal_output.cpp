@@ -37,11 +37,6 @@ std::string WithoutPadding(const char* value) {
   return bytes;
 }
 
-// A curses colour number in the PC order that setf and setb count in (blue and red swapped).
-int PcOrder(int colour) {
-  return (colour & kBrightBit) | ((colour & 1) << 2) | (colour & 2) | ((colour & 4) >> 2);
-}
-
 // The parameter code that sets a colour: capability name, else pcName, which counts colours in
 // the PC order.
 TerminalOutput::ColourCode ColourCodeOf(const char* name, const char* pcName) {
@@ -65,6 +60,10 @@ void AppendDecimal(std::string& out, int value) {
 }
 
 }  // namespace
+
+int SwapBlueAndRed(int colour) {
+  return (colour & kBrightBit) | ((colour & 1) << 2) | (colour & 2) | ((colour & 4) >> 2);
+}
 
 std::string CapabilityBytes(const char* name) {
   return WithoutPadding(tigetstr(name));
@@ -197,7 +196,8 @@ void TerminalOutput::AppendColour(bool foreground, int colour) {
     if (code.code.empty()) {
       return;
     }
-    made = WithoutPadding(tiparm(code.code.c_str(), code.pcOrder ? PcOrder(colour) : colour));
+    made =
+        WithoutPadding(tiparm(code.code.c_str(), code.pcOrder ? SwapBlueAndRed(colour) : colour));
   }
   frame_ += made;
 }

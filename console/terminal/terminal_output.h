@@ -14,6 +14,9 @@ namespace console {
 
 // A terminal capability's bytes with any padding ("$<5>") left out, or "" when it has none.
 std::string CapabilityBytes(const char* name);
+// A colour number in the other of the two orders: the PC's (blue 1, red 4, as setf and setb
+// count) and curses' (red 1, blue 4); the bright bit stays.
+int SwapBlueAndRed(int colour);
 // Writes bytes to the terminal (standard output) whole, unless it has gone.
 void WriteToTerminal(std::string_view bytes);
 

@@ -56,11 +56,6 @@ std::string Notice(int columns, int rows) {
   return notices[std::size(notices) - 1];
 }
 
-// PC order is blue in bit 0 and red in bit 2; curses has them the other way round.
-short CursesColour(int pc) {
-  return static_cast<short>((pc & kBrightBit) | ((pc & 1) << 2) | (pc & 2) | ((pc & 4) >> 2));
-}
-
 // The character from the terminal's alternate set standing for a code page 437 byte when the
 // locale is not UTF-8: single and double lines alike as single lines, the shades as the
 // checkerboard, ASCII as itself, "?" for all else.
@@ -260,8 +255,8 @@ void TerminalPresenter::PutCell(const Cell& cell) {
   Pen pen;
   std::uint8_t glyph = cell.glyph;
   if (colours_ == Colours::kSixteen) {
-    pen.foreground = CursesColour(cell.foreground);
-    pen.background = CursesColour(cell.background);
+    pen.foreground = SwapBlueAndRed(cell.foreground);
+    pen.background = SwapBlueAndRed(cell.background);
   } else if (colours_ == Colours::kEight) {
     int foreground = cell.foreground & (kBrightBit - 1);
     if (foreground == cell.background && foreground == kBackgrounds - 1) {
@@ -272,8 +267,8 @@ void TerminalPresenter::PutCell(const Cell& cell) {
         glyph = ' ';
       }
     }
-    pen.foreground = CursesColour(foreground);
-    pen.background = CursesColour(cell.background);
+    pen.foreground = SwapBlueAndRed(foreground);
+    pen.background = SwapBlueAndRed(cell.background);
     if ((cell.foreground & kBrightBit) != 0) {
       pen.attributes |= Pen::kBold;
     }

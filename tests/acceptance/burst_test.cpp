@@ -15,6 +15,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "test_kit/local_date.h"
+#include "test_kit/repeated.h"
 #include "test_kit/test_device.h"
 #include "tests/acceptance/calendar_run.h"
 
@@ -93,13 +94,7 @@ void ExpectSameScreen(const Screen& expected, const Screen& actual) {
   EXPECT_EQ(actual.bells, expected.bells);
 }
 
-std::string Times(int count, const std::string& keys) {
-  std::string all;
-  for (int i = 0; i < count; ++i) {
-    all += keys;
-  }
-  return all;
-}
+using test_support::Repeated;
 
 TEST(Burst, KeysSentAtOnceLeaveTheScreenThatTheyGiveOneAtATime) {
   struct Case {
@@ -108,8 +103,8 @@ TEST(Burst, KeysSentAtOnceLeaveTheScreenThatTheyGiveOneAtATime) {
     std::string script;  // the same keys for the test device
   };
   const Case cases[] = {
-      {"200 refused Lefts on the first cell, then a letter", Times(200, kLeft) + "g",
-       Times(200, "<Left>") + "g"},
+      {"200 refused Lefts on the first cell, then a letter", Repeated(kLeft, 200) + "g",
+       Repeated("<Left>", 200) + "g"},
       {"a whole month entry", "ott\r1582\rD\r", "ott<Enter>1582<Enter>D<Enter>"},
       {"refused entries on the way: a month that is none and year 0", "xyz\rfeb\r0\r2024\rA\r",
        "xyz<Enter>feb<Enter>0<Enter>2024<Enter>A<Enter>"},

@@ -28,6 +28,16 @@ inline pty_harness::Options DemoOptions(const std::string& term = "xterm-256colo
   return options;
 }
 
+// The row of the window that holds text, or 0.
+inline int RowWith(const pty_harness::PtyProgram& program, const std::string& text) {
+  for (int row = 1; row <= program.Rows(); ++row) {
+    if (program.RowText(row).find(text) != std::string::npos) {
+      return row;
+    }
+  }
+  return 0;
+}
+
 // The demo's key line: how many keys it decoded and the last one, "c <code>" for a character,
 // "x <scan code>" for an extended key.
 struct KeyLine {

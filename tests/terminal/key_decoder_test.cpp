@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "test_kit/random_runs.h"
+#include "test_kit/repeated.h"
 #include "test_kit/test_device.h"
 
 namespace {
@@ -53,13 +54,7 @@ struct Row {
   const char* afterDelay = nullptr;  // nullptr: nothing waits; else what the Esc delay decides
 };
 
-std::string Repeated(const std::string& text, int times) {
-  std::string all;
-  for (int i = 0; i < times; ++i) {
-    all += text;
-  }
-  return all;
-}
+using test_support::Repeated;
 
 const Row kRows[] = {
     // Characters and the control keys.

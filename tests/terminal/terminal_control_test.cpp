@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "test_kit/pty_harness.h"
+#include "test_kit/repeated.h"
 #include "tests/terminal/demo_fixture.h"
 
 namespace {
@@ -21,22 +22,13 @@ namespace {
 using pty_harness::ExpectTerminalRestored;
 using pty_harness::PtyProgram;
 using terminal_test::DemoOptions;
+using terminal_test::RowWith;
+using test_support::Repeated;
 
-constexpr char kEnd[] = "\x18";       // Ctrl+X: the demo ends with status 0
-constexpr char kPlay[] = "\x10";      // Ctrl+P: the demo plays a note of 0.125 s
-constexpr char kOverflow[] = "\x0f";  // Ctrl+O: the demo overflows its stack
-constexpr int kQueuedNotes = 100;     // 12.5 s of notes, far beyond any test's deadline
+constexpr char kEnd[] = "\x18";    // Ctrl+X: the demo ends with status 0
+constexpr char kPlay[] = "\x10";   // Ctrl+P: the demo plays a note of 0.125 s
+constexpr int kQueuedNotes = 100;  // 12.5 s of notes, far beyond any test's deadline
 constexpr auto kReadingTime = std::chrono::milliseconds(300);
-
-// The row of the window that holds text, or 0.
-int RowWith(const PtyProgram& program, const std::string& text) {
-  for (int row = 1; row <= program.Rows(); ++row) {
-    if (program.RowText(row).find(text) != std::string::npos) {
-      return row;
-    }
-  }
-  return 0;
-}
 
 // How a row puts the demo under stress before the signal.
 enum class Before { kNothing, kNotesQueued, kOutputStalled };
@@ -78,16 +70,12 @@ TEST(TerminalControl, EverySignalThatEndsTheProgramRestoresTheTerminal) {
     SCOPED_TRACE(row.label);
     PtyProgram program(DemoOptions());
     ASSERT_TRUE(program.WaitForIdle());
-    const auto start = std::chrono::steady_clock::now();
     if (row.before == Before::kNotesQueued) {
-      std::string notes;
-      for (int i = 0; i < kQueuedNotes; ++i) {
-        notes += kPlay;
-      }
-      program.Send(notes);
+      program.Send(Repeated(kPlay, kQueuedNotes));
     } else if (row.before == Before::kOutputStalled) {
       ASSERT_TRUE(program.StallOutput());
     }
+    const auto start = std::chrono::steady_clock::now();
     program.Signal(row.signal);
     if (row.before == Before::kOutputStalled) {
       EXPECT_TRUE(program.WaitForEndUnread()) << "a stalled terminal stays stalled";
@@ -107,11 +95,7 @@ TEST(TerminalControl, AHangUpWithNotesQueuedEndsTheProgramAsBySighup) {
   PtyProgram program(DemoOptions());
   ASSERT_TRUE(program.WaitForIdle());
   const auto start = std::chrono::steady_clock::now();
-  std::string notes;
-  for (int i = 0; i < kQueuedNotes; ++i) {
-    notes += kPlay;
-  }
-  program.Send(notes);
+  program.Send(Repeated(kPlay, kQueuedNotes));
   // Until the demo has read them all and plays the first: a hang-up before that would only
   // find them in the terminal's buffer, which it discards.
   std::this_thread::sleep_for(kReadingTime);
@@ -127,14 +111,6 @@ TEST(TerminalControl, SigpipeIsIgnored) {
   ASSERT_TRUE(program.SendAndWait("x"));
   program.Send(kEnd);
   EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
-  ExpectTerminalRestored(program);
-}
-
-TEST(TerminalControl, AStackOverflowRestoresTheTerminal) {
-  PtyProgram program(DemoOptions());
-  ASSERT_TRUE(program.WaitForIdle());
-  program.Send(kOverflow);
-  EXPECT_EQ(program.WaitForExit().ShellStatus(), 128 + SIGSEGV);
   ExpectTerminalRestored(program);
 }
 

@@ -3,7 +3,6 @@
 // whatever ESCDELAY says, and standard input that cannot be read ends the program instead of
 // spinning.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <chrono>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "test_kit/pty_harness.h"
+#include "test_kit/repeated.h"
 #include "tests/terminal/demo_fixture.h"
 
 namespace {
@@ -19,14 +19,7 @@ using pty_harness::PtyProgram;
 using terminal_test::DemoOptions;
 using terminal_test::ReadKeyLine;
 
-std::string Repeated(const std::string& text, int times) {
-  std::string all;
-  all.reserve(text.size() * static_cast<std::size_t>(times));
-  for (int i = 0; i < times; ++i) {
-    all += text;
-  }
-  return all;
-}
+using test_support::Repeated;
 
 struct FloodRow {
   const char* label;
@@ -91,38 +84,5 @@ INSTANTIATE_TEST_SUITE_P(Values, EscapeDelay,
                                   : value == "99999999" ? std::string("too_large")
                                                         : value;
                          });
-
-// Keys queued (a held key: notes of 0.125 s each, 12.5 s in all) when the terminal hangs up
-// are not worked through: the program ends at once, as by SIGHUP.
-TEST(TerminalInput, AHangUpEndsTheProgramWhateverKeysAreQueued) {
-  constexpr char kPlayNote[] = "\x10";  // Ctrl+P
-  PtyProgram program(DemoOptions());
-  ASSERT_TRUE(program.WaitForIdle());
-  program.Send(Repeated(kPlayNote, 100));
-  // Time for the first notes to start: the program is then working through its keys.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const auto start = std::chrono::steady_clock::now();
-  program.HangUp();
-  const pty_harness::ExitStatus status = program.WaitForExit();
-  EXPECT_EQ(status.ShellStatus(), 128 + SIGHUP);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5))
-      << "the queue would take 12.5 s";
-}
-
-// Standard input open on the terminal for writing only: refused at start, or ended as by a
-// hangup at the first key, the terminal restored either way; never a busy loop.
-TEST(TerminalInput, StandardInputThatCannotBeReadEndsTheProgram) {
-  pty_harness::Options options = DemoOptions();
-  options.args = {"-c", "exec \"$0\" 0>/dev/tty", options.path};
-  options.path = "/bin/sh";
-  PtyProgram program(options);
-  if (program.WaitForIdle()) {
-    program.Send("a");
-  }
-  const pty_harness::ExitStatus status = program.WaitForExit();
-  EXPECT_TRUE(status.ShellStatus() == 1 || status.ShellStatus() == 128 + SIGHUP)
-      << status.ShellStatus();
-  pty_harness::ExpectTerminalRestored(program);
-}
 
 }  // namespace

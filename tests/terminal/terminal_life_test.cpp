@@ -31,6 +31,7 @@ const ExitRow kExitRows[] = {
     {"SIGINT", "", SIGINT, 128 + SIGINT},
     {"SIGQUIT", "", SIGQUIT, 128 + SIGQUIT},
     {"crash", "\x0b", 0, 128 + SIGSEGV},
+    {"stack overflow", "\x0f", 0, 128 + SIGSEGV},
     {"exception", "\x05", 0, 128 + SIGABRT},
 };
 

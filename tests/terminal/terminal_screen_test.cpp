@@ -20,6 +20,7 @@ namespace {
 
 using pty_harness::PtyProgram;
 using terminal_test::DemoOptions;
+using terminal_test::RowWith;
 
 // The demo's layout (see console_demo.cpp).
 constexpr int kGlyphRow = 3;
@@ -92,16 +93,6 @@ Snapshot Take(const PtyProgram& program) {
     }
   }
   return snapshot;
-}
-
-// The row holding text, or 0.
-int RowWith(const PtyProgram& program, const std::string& text) {
-  for (int row = 1; row <= program.Rows(); ++row) {
-    if (program.RowText(row).find(text) != std::string::npos) {
-      return row;
-    }
-  }
-  return 0;
 }
 
 TEST(TerminalScreen, CentresTheScreenInALargerWindowWithTheMarginInTheTerminalsColours) {

@@ -40,8 +40,8 @@ constexpr std::size_t kReadChunk = 4096;
 using Clock = std::chrono::steady_clock;
 
 int MillisecondsLeft(Clock::time_point deadline) {
-  const auto left =
-      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  // Rounded up: a wait that ends early would look like the deadline reached.
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
   return left < 0 ? 0 : static_cast<int>(left);
 }
 
@@ -275,7 +275,10 @@ void PtyProgram::Reap(int waitStatus) {
 }
 
 bool PtyProgram::PumpUntil(const std::function<bool()>& done) {
-  const Clock::time_point deadline = Clock::now() + kTimeout;
+  return PumpUntil(done, Clock::now() + kTimeout);
+}
+
+bool PtyProgram::PumpUntil(const std::function<bool()>& done, Clock::time_point deadline) {
   while (!done()) {
     if (!running_ && endSeen_) {
       return false;  // nothing more will come
@@ -368,41 +371,14 @@ void PtyProgram::Send(std::string_view bytes) {
 }
 
 void PtyProgram::ReadOutputFor(std::chrono::nanoseconds time) {
-  const Clock::time_point until = Clock::now() + time;
-  while (running_) {
-    const auto left = until - Clock::now();
-    if (left <= Clock::duration::zero()) {
-      return;
-    }
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
-    const timespec timeout{
-        seconds.count(),
-        std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds).count()};
-    pollfd fds[1] = {{master_, POLLIN, 0}};
-    const int ready = ppoll(fds, 1, &timeout, nullptr);
-    if (ready < 0 && errno == EINTR) {
-      continue;
-    }
-    if (ready <= 0 || (fds[0].revents & POLLIN) == 0) {
-      return;  // the time is up, or the terminal has nothing more to give
-    }
-    char buffer[kReadChunk];
-    const ssize_t n = read(master_, buffer, sizeof buffer);
-    if (n <= 0) {
-      return;
-    }
-    Feed(buffer, static_cast<std::size_t>(n));
-  }
+  PumpUntil([] { return false; }, Clock::now() + std::chrono::duration_cast<Clock::duration>(time));
 }
 
 void PtyProgram::Resize(int rows, int columns) {
   rows_ = rows;
   columns_ = columns;
   vterm_set_size(vterm_, rows, columns);
-  winsize size{};
-  size.ws_row = static_cast<unsigned short>(rows);
-  size.ws_col = static_cast<unsigned short>(columns);
-  ioctl(master_, TIOCSWINSZ, &size);
+  SetWindowSize(rows, columns);
 }
 
 void PtyProgram::SetWindowSize(int rows, int columns) {

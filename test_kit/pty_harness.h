@@ -129,8 +129,10 @@ class PtyProgram {
  private:
   struct Callbacks;
 
-  // Reads what the program wrote until done() or the deadline; false on timeout.
+  // Reads what the program wrote until done() or the harness's timeout; false on timeout.
   bool PumpUntil(const std::function<bool()>& done);
+  // The same until deadline, on the steady clock.
+  bool PumpUntil(const std::function<bool()>& done, std::chrono::steady_clock::time_point deadline);
   void Feed(const char* bytes, std::size_t length);
   void Reap(int waitStatus);
 

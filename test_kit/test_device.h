@@ -17,7 +17,9 @@ namespace console {
 // so that a test fails at once with this message instead of hanging.
 class KeyScriptExhausted : public std::runtime_error {
  public:
-  KeyScriptExhausted() : std::runtime_error("test device: the key script ran out while the program waits for a key") {}
+  KeyScriptExhausted()
+      : std::runtime_error(
+            "test device: the key script ran out while the program waits for a key") {}
 };
 
 struct SoundEvent {

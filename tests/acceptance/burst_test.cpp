@@ -134,7 +134,7 @@ TEST(Burst, AnEscTypedDuringARefusalToneIsReadAsEscWhenALetterFollowsSoon) {
   ASSERT_TRUE(program.WaitForIdle());
   // Esc went back to the month field, where the letter replaced the first one; read together
   // with the letter it would have been Alt+G, echoed on row 20 with the year field still open.
-  EXPECT_EQ(program.RowText(acceptance::kFormRow).substr(acceptance::kMonthColumn - 1, 3), "GTT");
+  EXPECT_EQ(acceptance::Glyphs(program, acceptance::kFormRow, acceptance::kMonthColumn, 3), "GTT");
   ExpectSameScreen(OneAtATime("ott<Enter>x<Esc>g"), OnTerminal(program));
 }
 

@@ -3,10 +3,8 @@
 // editors) and the colour layer as terminal palette digits, "." for the terminal's default.
 #include "tests/acceptance/calendar_run.h"
 
-
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -143,16 +141,6 @@ std::string Glyphs(const pty_harness::PtyProgram& program, int row, int column, 
     glyphs += program.Cell(row, column + i).glyph;
   }
   return glyphs;
-}
-
-FormDate TodaysFormDate() {
-  constexpr const char* kAbbreviations[] = {"GEN", "FEB", "MAR", "APR", "MAG", "GIU",
-                                            "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
-  constexpr int kYearsBefore = 1900;  // tm_year counts from 1900
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {kAbbreviations[local.tm_mon], std::to_string(local.tm_year + kYearsBefore)};
 }
 
 void ExpectGoldenScreen(const pty_harness::PtyProgram& program, const std::string& name,

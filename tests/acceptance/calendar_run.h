@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "test_kit/local_date.h"
 #include "test_kit/pty_harness.h"
 
 namespace acceptance {
@@ -33,13 +34,8 @@ pty_harness::Options CalendarOptions(int rows = 25, int columns = 80,
 // see that screen come back after the program ends.
 pty_harness::Options CalendarAfterShellLine(const std::string& line);
 
-// The form's month abbreviation ("DIC") and year ("2026") for today by the local clock.
-struct FormDate {
-  std::string month;
-  std::string year;
-  bool operator==(const FormDate&) const = default;
-};
-FormDate TodaysFormDate();
+using test_support::FormDate;
+using test_support::TodaysFormDate;
 
 // Cells whose glyphs a golden file does not hold (today's date): width cells from column on.
 struct Mask {

@@ -67,7 +67,7 @@ TEST(Monochrome, TheEditedFieldAndItsCursorCellShowAsAttributes) {
     EXPECT_EQ(FormAttributes(program), ".....|rbr|bbbb|b") << "insert mode, second cell";
     ASSERT_TRUE(program.SendAndWait(std::string(kInsert) + kLeft + "ott\r"));
     EXPECT_EQ(FormAttributes(program), ".....|bbb|urrr|b") << "the month accepted, the year open";
-    EXPECT_EQ(program.RowText(kFormRow).substr(kMonthColumn - 1, kMonthLength), "OTT");
+    EXPECT_EQ(acceptance::Glyphs(program, kFormRow, kMonthColumn, kMonthLength), "OTT");
   }
 }
 

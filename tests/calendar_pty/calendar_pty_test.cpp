@@ -3,9 +3,9 @@
 // terminal's palette indices (the screen's blue is 4, light red 9).
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 
+#include "test_kit/local_date.h"
 #include "test_kit/pty_harness.h"
 
 namespace {
@@ -24,20 +24,11 @@ std::string RowWith(int column, const std::string& text) {
   return std::string(before, ' ') + text + std::string(80 - before - glyphs, ' ');
 }
 
-// The form opens with today's month and year, as the program's clock reads them.
-std::tm Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
-// Row 5 as the form opens on today's month and year.
+// Row 5 as the form opens on today's month and year, as the program's clock reads them.
 std::string FormRowForToday() {
-  constexpr const char* kAbbreviations[] = {"GEN", "FEB", "MAR", "APR", "MAG", "GIU",
-                                            "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
-  const std::tm today = Today();
-  return RowWith(17, std::string("Mese: ") + kAbbreviations[today.tm_mon] + "  Anno: " +
-                         std::to_string(today.tm_year + 1900) + "  Epoca: D (D=d.C. A=a.C.)");
+  const test_support::FormDate today = test_support::TodaysFormDate();
+  return RowWith(17,
+                 "Mese: " + today.month + "  Anno: " + today.year + "  Epoca: D (D=d.C. A=a.C.)");
 }
 
 TEST(CalendarOnTerminal, StartsWithTheFirstScreenAndQuitsOnEsc) {

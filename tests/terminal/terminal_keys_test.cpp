@@ -1,6 +1,6 @@
-// Keys as terminals send them, through ncurses and the key table, to the codes the console
-// demo shows: one table of sequences, run under several terminal descriptions, and the byte
-// reads of a locale that is not UTF-8.
+// Keys as terminals send them, read by the device and decoded through the key table, to the
+// codes the console demo shows: one table of sequences, run under several terminal
+// descriptions, and the byte reads of a locale that is not UTF-8.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -204,10 +204,17 @@ std::string PcOrderDescription() {
   return std::system(compile.c_str()) == 0 ? folder : "";
 }
 
+// Removes a folder when it goes out of scope, whatever assertion ended the test.
+struct FolderRemover {
+  std::string folder;
+  ~FolderRemover() { std::filesystem::remove_all(folder); }
+};
+
 // The same colours whichever capability sets them and in whichever order it counts them.
 TEST(TerminalScreen, UsesBoldForBrightColoursOnAnEightColourTerminal) {
   const std::string pcOrder = PcOrderDescription();
   ASSERT_FALSE(pcOrder.empty()) << "tic could not compile the test's terminal description";
+  const FolderRemover remover{pcOrder};
   for (const char* term : {"xterm", "pc-order"}) {
     SCOPED_TRACE(term);
     pty_harness::Options options = DemoOptions(term);
@@ -219,7 +226,6 @@ TEST(TerminalScreen, UsesBoldForBrightColoursOnAnEightColourTerminal) {
     EXPECT_EQ(program.CursorColumn(), terminal_test::kCursorColumn);
     ExpectBrightColoursInBold(program);
   }
-  std::filesystem::remove_all(pcOrder);
 }
 
 TEST(TerminalScreen, ShowsTheFieldColoursAsAttributesOnATerminalWithoutColour) {

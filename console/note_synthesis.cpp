@@ -56,6 +56,10 @@ void WriteSquareWave(double frequency, int sampleRate, std::size_t first, std::s
 
 }  // namespace
 
+bool AnyAudible(const std::vector<Note>& notes) {
+  return std::any_of(notes.begin(), notes.end(), Audible);
+}
+
 std::vector<std::int16_t> SynthesizeNotes(const std::vector<Note>& notes, int sampleRate) {
   if (sampleRate <= 0) {
     return {};

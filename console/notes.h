@@ -21,6 +21,8 @@ std::vector<Note> ParseNotes(std::string_view sequence);
 
 // The whole duration of notes, in seconds.
 double TotalSeconds(const std::vector<Note>& notes);
+// Whether any of the notes makes a sound (a rest does not).
+bool AnyAudible(const std::vector<Note>& notes);
 
 // Square-wave samples (signed 16-bit, mono) of notes at sampleRate, rests as zeros.
 std::vector<std::int16_t> SynthesizeNotes(const std::vector<Note>& notes, int sampleRate);

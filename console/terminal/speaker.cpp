@@ -156,15 +156,6 @@ snd_pcm_t* OpenDevice(Alsa& alsa) {
   return pcm;
 }
 
-bool AnyAudible(const std::vector<Note>& notes) {
-  for (const Note& note : notes) {
-    if (note.frequency > 0.0 && note.soundSeconds > 0.0) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // Brings a stream that ran dry after the last tone (or was suspended) back to playable.
 void MakeReady(const Alsa& alsa, snd_pcm_t* pcm) {
   switch (alsa.state(pcm)) {

@@ -33,15 +33,6 @@ namespace {
 
 constexpr int kRefused = 1;
 
-// A capability's string, or "" when the terminal has none.
-std::string Capability(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
-    return "";
-  }
-  return value;
-}
-
 bool LocaleIsUtf8() {
   return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
@@ -107,7 +98,7 @@ std::optional<std::string> TerminalProblem(bool started) {
     del_curterm(cur_term);
     return std::string("impossibile usare il terminale");
   }
-  if (Capability("cup").empty()) {
+  if (CapabilityBytes("cup").empty()) {
     return "il terminale \"" + term + "\" non sa spostare il cursore";
   }
   return std::nullopt;
@@ -155,7 +146,7 @@ class CursesSession {
     raw();
     noecho();
     nonl();
-    hasAlternateScreen_ = !Capability("smcup").empty();
+    hasAlternateScreen_ = !CapabilityBytes("smcup").empty();
   }
   ~CursesSession() {
     if (screen_ == nullptr) {
@@ -218,7 +209,7 @@ int RunOnTerminal(int (*program)()) {
     // (the terminal restored), then the handlers. The handlers come first so that ncurses
     // keeps its own away; until ncurses has read the description, which is before anything
     // is sent, there is nothing to reset but the modes.
-    TerminalSignals signals(saved, "");
+    TerminalSignals signals(saved);
     CursesSession session(saved);
     if (session.Problem()) {
       std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, session.Problem()->c_str());

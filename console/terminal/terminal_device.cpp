@@ -1,7 +1,8 @@
 // The terminal device: reading and decoding keys, the wait in ppoll, sounds and the date. Bytes
 // are read from standard input only when every key decoded before has been taken, a few at a
-// time, so that the keys waiting inside the program stay few whatever is pasted. ncurses never
-// reads the keyboard: it only draws, and the device follows the window's size for it.
+// time, so that the keys waiting inside the program stay few whatever is pasted. ncurses neither
+// reads the keyboard nor draws (the presenter's output does): it set the terminal up, and the
+// device follows the window's size for it.
 // The screen is presented once per wait for a key, and not at all while keys are waiting.
 #include "console/terminal/terminal_device.h"
 
@@ -34,15 +35,6 @@ constexpr long kMillisecondsPerSecond = 1000L;
 constexpr std::size_t kReadBytes = 64;
 constexpr short kGone = POLLHUP | POLLERR | POLLNVAL;
 
-// This terminal's sequence for a key capability, or "".
-std::string KeyString(const char* name) {
-  const char* sequence = tigetstr(name);
-  if (sequence == nullptr || sequence == reinterpret_cast<const char*>(-1)) {
-    return "";
-  }
-  return sequence;
-}
-
 // The locale's character for a byte, in a locale that is not UTF-8; -1 for none.
 int LocaleCharacter(unsigned char byte) {
   const wint_t character = btowc(byte);
@@ -51,12 +43,6 @@ int LocaleCharacter(unsigned char byte) {
 
 long Milliseconds(const timespec& time) {
   return time.tv_sec * kMillisecondsPerSecond + time.tv_nsec / kNanosecondsPerMillisecond;
-}
-
-bool Audible(const std::vector<Note>& notes) {
-  return std::any_of(notes.begin(), notes.end(), [](const Note& note) {
-    return note.frequency > 0.0 && note.soundSeconds > 0.0;
-  });
 }
 
 // The monotonic clock's time seconds from now.
@@ -72,6 +58,11 @@ timespec Deadline(double seconds) {
     deadline.tv_nsec -= kNanosecondsPerSecond;
   }
   return deadline;
+}
+
+timespec FromMilliseconds(int milliseconds) {
+  return {milliseconds / kMillisecondsPerSecond,
+          (milliseconds % kMillisecondsPerSecond) * kNanosecondsPerMillisecond};
 }
 
 // The time left until deadline; a negative tv_sec once it has passed.
@@ -92,7 +83,7 @@ TerminalDevice::TerminalDevice(bool utf8, const TerminalSignals& signals)
     : signals_(signals),
       presenter_(utf8),
       idleMarks_(std::getenv(kIdleMarkVariable) != nullptr),
-      decoder_(KeyString, utf8 ? std::function<int(unsigned char)>() : LocaleCharacter,
+      decoder_(CapabilityBytes, utf8 ? std::function<int(unsigned char)>() : LocaleCharacter,
                idleMarks_ ? kIdlePing : ""),
       escapeDelay_(EscapeDelayMilliseconds(std::getenv("ESCDELAY"))) {
   // The keypad's transmit mode, so that the keys send what the description says they do.
@@ -221,22 +212,21 @@ void TerminalDevice::WaitForKey() {
     if (idleMarks_ && !escapePending && !signals_.WakeUpPending()) {
       WriteIdleMark();
     }
-    const int left = escapePending ? EscapeDelayLeft() : 0;
-    const timespec delay{left / kMillisecondsPerSecond,
-                         (left % kMillisecondsPerSecond) * kNanosecondsPerMillisecond};
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    const int ready = Wait(input, escapePending ? &delay : nullptr);
-    FollowWakeUps();
-    if (ready > 0 && (input.revents & kGone) != 0) {
-      throw TerminatingSignal{SIGHUP};  // the terminal is gone
-    }
+    const timespec delay = FromMilliseconds(escapePending ? EscapeDelayLeft() : 0);
+    Wait(escapePending ? &delay : nullptr);
   }
 }
 
-int TerminalDevice::Wait(pollfd& input, const timespec* timeout) {
+int TerminalDevice::Wait(const timespec* timeout) {
   notGone_ = false;  // time passes: what the last look found no longer holds
   nothingWaiting_ = false;
-  return signals_.Wait(input, timeout);
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  const int ready = signals_.Wait(input, timeout);
+  FollowWakeUps();
+  if (ready > 0 && (input.revents & kGone) != 0) {
+    throw TerminatingSignal{SIGHUP};  // the terminal is gone
+  }
+  return ready;
 }
 
 // A window change or a continue after a stop, seen by the wait.
@@ -290,7 +280,7 @@ void TerminalDevice::PlayNotes(const std::string& /*sequence*/, const std::vecto
   if (!keys_.empty()) {
     return;  // cut short before they begin
   }
-  if (Audible(notes)) {
+  if (AnyAudible(notes)) {
     if (KeyWaiting()) {
       return;  // nothing sounds
     }
@@ -308,20 +298,13 @@ void TerminalDevice::PlayNotes(const std::string& /*sequence*/, const std::vecto
     // An Esc that came in during the notes is decided when its delay ends, not at their end.
     const bool escapePending = decoder_.Incomplete();
     if (escapePending) {
-      const int delay = EscapeDelayLeft();
-      const timespec escapeLeft{delay / kMillisecondsPerSecond,
-                                (delay % kMillisecondsPerSecond) * kNanosecondsPerMillisecond};
+      const timespec escapeLeft = FromMilliseconds(EscapeDelayLeft());
       if (escapeLeft.tv_sec < left.tv_sec ||
           (escapeLeft.tv_sec == left.tv_sec && escapeLeft.tv_nsec < left.tv_nsec)) {
         left = escapeLeft;
       }
     }
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    const int ready = Wait(input, &left);
-    FollowWakeUps();
-    if (ready > 0 && (input.revents & kGone) != 0) {
-      throw TerminatingSignal{SIGHUP};  // the terminal is gone
-    }
+    const int ready = Wait(&left);
     if (ready == 0 && !escapePending) {
       return;  // played to the end
     }

@@ -1,5 +1,5 @@
 // The device on a real terminal, once ncurses has been started on it: keys read from standard
-// input by the device itself (ncurses only draws) and decoded through the key table, the screen
+// input by the device itself and decoded through the key table, the screen
 // model presented only where the program waits, notes timed against a deadline and cut short by a
 // key, the local date. Keys are read only as fast as they are taken: a paste waits in the
 // terminal's own buffer. The wait also follows the window's size and brings the terminal back after
@@ -60,9 +60,10 @@ class TerminalDevice : public Device {
   // Hands the screen model to the presenter and forgets its changes.
   void Present();
   void WriteIdleMark() const;
-  // The signals' wait (TerminalSignals::Wait), after which every earlier look at the input is
-  // out of date.
-  int Wait(pollfd& input, const timespec* timeout);
+  // The signals' wait on standard input (TerminalSignals::Wait), after which every earlier look
+  // at the input is out of date; follows a window change or a continue, and ends the program
+  // as by SIGHUP when the terminal has gone. Returns what ppoll returned.
+  int Wait(const timespec* timeout);
   void FollowWakeUps();
   void FollowWindowSize();
   void Resume();

@@ -169,10 +169,9 @@ struct sigaction Action(void (*handler)(int), int flags, const sigset_t& mask) {
 
 }  // namespace
 
-TerminalSignals::TerminalSignals(const termios& saved, const std::string& bytes) {
+TerminalSignals::TerminalSignals(const termios& saved) {
   savedSettings = saved;
-  resetLength = std::min(bytes.size(), kResetCapacity);
-  std::memcpy(resetBytes, bytes.data(), resetLength);
+  resetLength = 0;
   termination = 0;
   windowChanged = 0;
   continued = 0;
@@ -317,12 +316,7 @@ bool TerminalSignals::TakeContinued() {
 }
 
 void TerminalSignals::EndBy(int number) {
-  signal(number, SIG_DFL);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, number);
-  raise(number);
-  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  EndFromHandler(number);
 }
 
 }  // namespace console

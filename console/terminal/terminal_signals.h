@@ -23,9 +23,10 @@ struct TerminatingSignal {
 
 class TerminalSignals {
  public:
-  // Installs the handlers; saved is what every way out restores, resetBytes what it writes to
-  // standard output first (taking the terminal off the alternate screen and so on).
-  TerminalSignals(const termios& saved, const std::string& resetBytes);
+  // Installs the handlers; saved is what every way out restores. What they write to standard
+  // output first (taking the terminal off the alternate screen and so on) comes with
+  // SetResetBytes, once the terminal's description is known; until then, nothing.
+  explicit TerminalSignals(const termios& saved);
   // Puts back the old handlers, stack and signal mask.
   ~TerminalSignals();
   TerminalSignals(const TerminalSignals&) = delete;
@@ -43,8 +44,6 @@ class TerminalSignals {
   // passes, with no wake-up lost; throws TerminatingSignal for an ending signal. Returns what
   // ppoll returned.
   int Wait(pollfd& input, const timespec* timeout) const;
-  // The signal mask for a wait of one's own: the running one with the wake-ups let through.
-  const sigset_t& WaitMask() const { return waitMask_; }
   // True when a wake-up (a window change, a stop or continue) is waiting to be let through, or
   // an ending signal has arrived: a wait now would not block.
   bool WakeUpPending() const;

@@ -24,6 +24,8 @@ struct Key {
 };
 
 constexpr Key kNone{};
+constexpr char kDeleteByte = 127;
+constexpr char kLineFeed = 10;
 constexpr Key Character(std::uint8_t code) {
   return {Key::Kind::kCharacter, code};
 }
@@ -292,6 +294,23 @@ constexpr int kShiftBlock = 12;
 constexpr int kCtrlBlock = 24;
 constexpr int kAltBlock = 48;
 
+// What CSI and SS3 sequences share by their final byte: rxvt's arrows (which carry
+// rxvtModifier), the cursor and editing letters and F1-F4, with the modifier in middle
+// (bareModifier: as a lone number, as some terminals send it after SS3); "" for none.
+std::string FinalKey(std::string_view middle, char final, int rxvtModifier, bool bareModifier) {
+  if (const Variants* arrow = RxvtArrow(final); arrow != nullptr) {
+    return middle.empty() ? AsKey(WithModifier(*arrow, rxvtModifier)) : "";
+  }
+  const int modifier = LetterModifier(middle, bareModifier);
+  if (const Variants* key = LetterKey(final); key != nullptr) {
+    return AsKey(WithModifier(*key, modifier));
+  }
+  if (const int number = FunctionOfFinal(final); number != 0) {
+    return AsKey(WithModifier(Function(number), modifier));
+  }
+  return "";
+}
+
 }  // namespace
 
 std::vector<DescribedKey> DescriptionKeys(
@@ -344,37 +363,17 @@ std::string CsiKey(std::string_view middle, char final) {
     }
     return AsKey(WithModifier(*key, modifier));
   }
-  if (const Variants* arrow = RxvtArrow(final); arrow != nullptr) {
-    return middle.empty() ? AsKey(WithModifier(*arrow, kShiftModifier)) : "";
-  }
-  const int modifier = LetterModifier(middle, false);
-  if (const Variants* key = LetterKey(final); key != nullptr) {
-    return AsKey(WithModifier(*key, modifier));
-  }
-  if (const int number = FunctionOfFinal(final); number != 0) {
-    return AsKey(WithModifier(Function(number), modifier));
-  }
   if (final == 'Z') {
-    return AsKey(WithModifier(kShiftTab, modifier));
+    return AsKey(WithModifier(kShiftTab, LetterModifier(middle, false)));
   }
-  return "";  // focus reports, unknown finals
+  return FinalKey(middle, final, kShiftModifier, false);  // or "": focus reports, unknown finals
 }
 
 std::string Ss3Key(std::string_view middle, char final) {
   if (const Key keypad = KeypadKey(final); keypad != kNone) {
     return middle.empty() ? AsKey(keypad) : "";
   }
-  if (const Variants* arrow = RxvtArrow(final); arrow != nullptr) {
-    return middle.empty() ? AsKey(WithModifier(*arrow, kCtrlModifier)) : "";
-  }
-  const int modifier = LetterModifier(middle, true);
-  if (const Variants* key = LetterKey(final); key != nullptr) {
-    return AsKey(WithModifier(*key, modifier));
-  }
-  if (const int number = FunctionOfFinal(final); number != 0) {
-    return AsKey(WithModifier(Function(number), modifier));
-  }
-  return "";
+  return FinalKey(middle, final, kCtrlModifier, true);
 }
 
 std::string LinuxFunctionKey(char final) {
@@ -386,8 +385,6 @@ std::string LinuxFunctionKey(char final) {
 }
 
 std::string AltKey(char byte) {
-  constexpr char kDeleteByte = 127;
-  constexpr char kLineFeed = 10;
   if (byte >= 'a' && byte <= 'z') {
     return ExtendedKey(kAltLetterScans[byte - 'a']);
   }
@@ -426,8 +423,6 @@ std::string AltKey(char byte) {
 }
 
 std::string PlainKey(char byte) {
-  constexpr char kDeleteByte = 127;
-  constexpr char kLineFeed = 10;
   switch (byte) {
     case 0:
       return "";  // Ctrl+Space: a lone "\0" would read as the start of an extended key

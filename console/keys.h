@@ -1,6 +1,6 @@
 // The keyboard as PollKey reports it, named once for every layer: a character key is its code
-// page 437 byte, an extended key is "\0" followed by its PC scan code. The key decoder, the
-// test device, the field editor and the form all speak in these names.
+// page 437 byte, an extended key is "\0" followed by its PC scan code. The key table and
+// decoder, the terminal device, the test device and the field editor all speak in these names.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,6 @@ namespace console {
 inline constexpr char kBackspace = 8;
 inline constexpr char kTab = 9;
 inline constexpr char kEnter = 13;
-inline constexpr char kCtrlZ = 26;
 inline constexpr char kEsc = 27;
 
 // Scan codes of the extended keys.
@@ -39,7 +38,6 @@ inline constexpr std::uint8_t kAltMinusScan = 130;
 inline constexpr std::uint8_t kAltEqualsScan = 131;
 // F11 and F12 are 133 and 134; with Shift 135-136, with Ctrl 137-138, with Alt 139-140.
 inline constexpr std::uint8_t kF11Scan = 133;
-inline constexpr std::uint8_t kF12Scan = 134;
 inline constexpr std::uint8_t kShiftF11Scan = 135;
 inline constexpr std::uint8_t kCtrlF11Scan = 137;
 inline constexpr std::uint8_t kAltF11Scan = 139;

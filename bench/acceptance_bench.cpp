@@ -32,6 +32,7 @@ constexpr int kStartRuns = 30;
 // Start-up against the minimal ncursesw program: time to the first frame, and peak memory.
 constexpr double kStartTimeGoal = 1.2;
 constexpr double kPeakMemoryGoal = 1.15;
+constexpr double kFirstPaintGoal = 6144;  // bytes
 constexpr int kKeyRuns = 40;
 constexpr int kMonthRuns = 20;
 constexpr auto kIdleTime = std::chrono::seconds(10);
@@ -101,6 +102,13 @@ std::vector<Row> rows;
 void Report(const std::string& figure, double value, const std::string& unit,
             const std::string& goal, bool met) {
   rows.push_back({figure, value, unit, goal, met});
+}
+
+// A figure whose goal is at most goal: the goal as the table shows it, and whether it is met.
+void ReportAtMost(const std::string& figure, double value, const std::string& unit, double goal) {
+  char text[32];
+  std::snprintf(text, sizeof text, "<= %g", goal);
+  Report(figure, value, unit, text, value <= goal);
 }
 
 bool Check(const ::testing::AssertionResult& result) {
@@ -179,18 +187,18 @@ void MeasureStart() {
            true);
   }
   const double timeRatio = Median(programs[0].times) / Median(programs[1].times);
-  Report("  ratio calendario / minimal", timeRatio, "x", "<= 1.2", timeRatio <= kStartTimeGoal);
+  ReportAtMost("  ratio calendario / minimal", timeRatio, "x", kStartTimeGoal);
   for (const Measured& measured : programs) {
     Report(std::string("peak RSS, ") + measured.name, Median(measured.peaks), "KiB", "", true);
   }
   const double peakRatio = Median(programs[0].peaks) / Median(programs[1].peaks);
-  Report("  ratio calendario / minimal", peakRatio, "x", "<= 1.15", peakRatio <= kPeakMemoryGoal);
+  ReportAtMost("  ratio calendario / minimal", peakRatio, "x", kPeakMemoryGoal);
   for (const Measured& measured : programs) {
     Report(std::string("anonymous memory at first frame, ") + measured.name,
            Median(measured.anonymous), "KiB", "", true);
   }
   const double firstPaint = Largest(programs[0].bytes);
-  Report("first paint, calendario", firstPaint, "bytes", "<= 6144", firstPaint <= 6144);
+  ReportAtMost("first paint, calendario", firstPaint, "bytes", kFirstPaintGoal);
 }
 
 // What one key costs: wall time from its write to the next idle mark less the key pause,
@@ -224,9 +232,8 @@ void ReportKey(const std::string& what, const KeyCosts& costs, double byteGoal, 
   const double ratio = processor / minimal;
   Report(what + ": write to idle less key pause", wall, "ms", "< 1", wall < 1.0);
   Report(what + ": processor time", processor, "ms", "", true);
-  Report("  ratio to the minimal key echo", ratio, "x", "<= 1.5", ratio <= kProcessorGoalRatio);
-  Report(what + ": bytes sent (largest)", bytes, "bytes",
-         "<= " + std::to_string(static_cast<int>(byteGoal)), bytes <= byteGoal);
+  ReportAtMost("  ratio to the minimal key echo", ratio, "x", kProcessorGoalRatio);
+  ReportAtMost(what + ": bytes sent (largest)", bytes, "bytes", byteGoal);
 }
 
 void MeasureKeys() {
@@ -385,7 +392,7 @@ void MeasureLag() {
   }
   for (const LagRow& row : lagRows) {
     const double lag = Median(row.seconds);
-    Report(row.figure, lag, "s", "<= 0.3", lag <= kLagGoalSeconds);
+    ReportAtMost(row.figure, lag, "s", kLagGoalSeconds);
   }
 }
 

@@ -205,6 +205,7 @@ bool KeyDecoder::SwallowedByString(char byte) {
 
 void KeyDecoder::Settle(bool expired, std::vector<std::string>& keys) {
   while (!pending_.empty()) {
+    ++looks_;
     const Step step = Decide(expired);
     if (step.consumed == 0) {
       return;

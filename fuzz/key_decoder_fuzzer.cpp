@@ -30,8 +30,8 @@ struct Capability {
   const char* sequence;
 };
 
-// An xterm in application cursor mode, a VT52 (whose F1 is Esc P, the DCS introducer), the
-// Linux console (whose F1 is Esc [ [ A), and none at all.
+// An xterm in application cursor mode, a VT52 (whose F1 is Esc P, the DCS introducer; its F4
+// an odd one that begins as an OSC), the Linux console (whose F1 is Esc [ [ A), and none.
 const Capability kXterm[] = {
     {"kcuu1", "\033OA"},   {"kcud1", "\033OB"},    {"kcuf1", "\033OC"},    {"kcub1", "\033OD"},
     {"khome", "\033OH"},   {"kend", "\033OF"},     {"kich1", "\033[2~"},   {"kdch1", "\033[3~"},
@@ -40,8 +40,9 @@ const Capability kXterm[] = {
     {"kb2", "\033OE"},     {"kent", "\033OM"},     {nullptr, nullptr},
 };
 const Capability kVt52[] = {
-    {"kcuu1", "\033A"}, {"kcud1", "\033B"}, {"kcuf1", "\033C"}, {"kcub1", "\033D"},
-    {"kf1", "\033P"},   {"kf2", "\033Q"},   {"kf3", "\033R"},   {nullptr, nullptr},
+    {"kcuu1", "\033A"}, {"kcud1", "\033B"}, {"kcuf1", "\033C"},
+    {"kcub1", "\033D"}, {"kf1", "\033P"},   {"kf2", "\033Q"},
+    {"kf3", "\033R"},   {"kf4", "\033]4~"}, {nullptr, nullptr},
 };
 const Capability kLinux[] = {
     {"kf1", "\033[[A"}, {"kf5", "\033[[E"}, {"khome", "\033[1~"}, {"kend", "\033[4~"},

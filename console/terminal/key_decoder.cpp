@@ -150,12 +150,17 @@ std::vector<std::string> KeyDecoder::Decode(std::string_view bytes) {
 std::vector<std::string> KeyDecoder::Expire() {
   std::vector<std::string> keys;
   skipping_ = false;
-  // A control string cut short is dropped; an Esc that came last in it stands alone.
+  DropString();
+  Settle(true, keys);
+  return keys;
+}
+
+// A control string cut short by the Esc delay is dropped; an Esc that came last in it stands
+// alone. (While a string is open nothing else waits.)
+void KeyDecoder::DropString() {
   if (std::exchange(string_, String::kNone) == String::kAfterEsc) {
     pending_.push_back(kEsc);
   }
-  Settle(true, keys);
-  return keys;
 }
 
 void KeyDecoder::Feed(char byte, std::vector<std::string>& keys) {
@@ -227,7 +232,10 @@ void KeyDecoder::Settle(bool expired, std::vector<std::string>& keys) {
       for (const char byte : rest) {
         Feed(byte, keys);
       }
-      return;
+      if (!expired) {
+        return;
+      }
+      DropString();  // the delay has passed: the string is cut short
     }
   }
 }

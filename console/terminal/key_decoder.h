@@ -60,6 +60,7 @@ class KeyDecoder {
 
   void Feed(char byte, std::vector<std::string>& keys);
   bool SwallowedByString(char byte);
+  void DropString();
   void Settle(bool expired, std::vector<std::string>& keys);
   Step Decide(bool expired) const;
   Step DecideEscape(bool expired) const;

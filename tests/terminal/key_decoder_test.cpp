@@ -301,13 +301,22 @@ TEST(KeyDecoder, CountsPingsAndGoesOnAfterASwallowedSequence) {
   EXPECT_EQ(decoder.Decode("22~"), ParseKeys("22~"));
 }
 
-// A VT52's function keys are Esc P, Esc Q...: the description's keys win over the DCS
-// introducer, and a string still opens where it has none.
-TEST(KeyDecoder, TakesTheDescriptionsEscPForItsKeyNotForAString) {
-  KeyDecoder vt52([](const char* name) { return std::string(name) == "kf1" ? "\033P" : ""; }, {},
-                  "");
-  EXPECT_EQ(vt52.Decode("\033Pa\033]0;t\ab"), ParseKeys("<F1>ab"));
-  EXPECT_FALSE(vt52.Incomplete());
+// A VT52's function keys are Esc P, Esc Q...: the description's keys win over the control
+// string introducers, and a string still opens where no key begins. An odd description's key
+// that starts as an OSC does, cut short, is decided by the delay like any other.
+TEST(KeyDecoder, TakesTheDescriptionsKeysBeforeControlStrings) {
+  KeyDecoder decoder(
+      [](const char* name) {
+        const std::string capability = name;
+        return capability == "kf1" ? "\033P" : capability == "kf2" ? "\033]2~" : "";
+      },
+      {}, "");
+  EXPECT_EQ(decoder.Decode("\033Pa\033]2~b\033]0;t\ac"), ParseKeys("<F1>a<F2>bc"));
+  EXPECT_FALSE(decoder.Incomplete());
+  EXPECT_EQ(decoder.Decode("\033]2"), ParseKeys(""));
+  EXPECT_EQ(decoder.Expire(), ParseKeys(""));
+  EXPECT_FALSE(decoder.Incomplete());
+  EXPECT_EQ(decoder.Decode("d"), ParseKeys("d"));
 }
 
 TEST(KeyDecoder, ReadsEachByteAsTheLocalesCharacterWhenNotUtf8) {

@@ -76,9 +76,11 @@ string(REPLACE "," ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS "${recommends}")
 # The first line of the description is its summary; the rest loses the blank that leads each
 # line, and " ." stands for an empty line.
 control_field(Description description)
-string(REGEX MATCH "^[^\n]*" CPACK_PACKAGE_DESCRIPTION_SUMMARY "${description}")
-string(REGEX REPLACE "^[^\n]*\n " "" description "${description}")
-string(REPLACE "\n ." "\n" description "${description}")
+string(FIND "${description}" "\n" end)
+string(SUBSTRING "${description}" 0 ${end} CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+math(EXPR end "${end} + 2")
+string(SUBSTRING "${description}" ${end} -1 description)
+string(REPLACE "\n .\n" "\n\n" description "${description}")
 string(REPLACE "\n " "\n" CPACK_PACKAGE_DESCRIPTION "${description}")
 
 set(CPACK_PACKAGE_NAME calendario)

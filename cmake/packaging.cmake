@@ -6,11 +6,11 @@
 # from which the distribution's build (dpkg-buildpackage) makes its own.
 include(GNUInstallDirs)
 
-# The folders the layout needs: the install notes which of them it creates, in
-# install_folders.txt beside its manifest.
+# The folders the layout needs: each install notes which of them it creates, and the files it
+# puts in place, in the build tree (cmake/install_record.cmake).
 set(install_folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR})
 install(CODE "set(calendario_install_folders \"${install_folders}\")
-  set(calendario_install_record \"${PROJECT_BINARY_DIR}/install_folders.txt\")")
+  set(calendario_install_record_dir \"${PROJECT_BINARY_DIR}\")")
 install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/install_record.cmake)
 
 # The manual page and the changelog compressed as Debian wants them: gzip -9, no name or time

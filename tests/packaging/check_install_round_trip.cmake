@@ -1,9 +1,9 @@
 # Installs the build tree BUILD_DIR into prefixes under WORK_DIR, twice each, as
-# `cmake --install` does, then runs its uninstall script: the four installed files must have
-# been there, and afterwards exactly what the prefix held before may remain, folders included.
-# Each case lays out the prefix's earlier contents, split by commas (a trailing / marks a
-# folder). The build
-# tree's own record of an install is put back at the end.
+# `cmake --install` does, and once more staged into a DESTDIR as cpack does, then runs its
+# uninstall script: the four installed files must have been there, and afterwards exactly what
+# the prefix held before may remain, folders included, while the staged files stay. Each case
+# lays out the prefix's earlier contents, split by commas (a trailing / marks a folder). The
+# build tree's own records of an install are put back at the end.
 cmake_minimum_required(VERSION 3.25)
 
 set(cases
@@ -35,7 +35,7 @@ function(contents dir out)
   set(${out} "${listed}" PARENT_SCOPE)
 endfunction()
 
-set(lists install_manifest.txt install_folders.txt)
+set(lists install_manifest.txt install_files.txt install_folders.txt)
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/saved")
 foreach(list IN LISTS lists)
@@ -63,13 +63,30 @@ foreach(case IN LISTS cases)
   foreach(time first second)
     run(${CMAKE_COMMAND} -DCMAKE_INSTALL_PREFIX=${dir}/prefix -P ${BUILD_DIR}/cmake_install.cmake)
   endforeach()
+  set(stage "${WORK_DIR}/stage-${number}")
+  run(${CMAKE_COMMAND} -E env DESTDIR=${stage} ${CMAKE_COMMAND} -DCMAKE_INSTALL_PREFIX=/usr
+      -P ${BUILD_DIR}/cmake_install.cmake)
   foreach(file IN LISTS installed)
     if(NOT EXISTS "${dir}/prefix/${file}")
       message(SEND_ERROR "${label}: the install did not put ${file} in place")
     endif()
   endforeach()
 
+  # What the uninstall will take away lies in the prefix only, never outside it (such as the
+  # staged files' paths on this system).
+  file(STRINGS "${BUILD_DIR}/install_files.txt" recorded)
+  foreach(file IN LISTS recorded)
+    if(NOT file MATCHES "^${dir}/prefix/")
+      message(SEND_ERROR "${label}: the install record names ${file}, outside the prefix")
+    endif()
+  endforeach()
+
   run(${CMAKE_COMMAND} -P ${BUILD_DIR}/uninstall.cmake)
+  foreach(file IN LISTS installed)
+    if(NOT EXISTS "${stage}/usr/${file}")
+      message(SEND_ERROR "${label}: the uninstall took ${file} out of the staged install")
+    endif()
+  endforeach()
   contents("${dir}" after)
   if(NOT after STREQUAL before)
     list(JOIN before "\n  " before)
@@ -79,7 +96,7 @@ foreach(case IN LISTS cases)
 endforeach()
 
 foreach(list IN LISTS lists)
-  if(EXISTS "${BUILD_DIR}/${list}")
+  if(EXISTS "${BUILD_DIR}/${list}" AND NOT list STREQUAL "install_manifest.txt")
     message(SEND_ERROR "the uninstall left ${list} behind")
   endif()
   file(REMOVE "${BUILD_DIR}/${list}")

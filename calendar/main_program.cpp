@@ -24,10 +24,6 @@ std::int16_t dayCount = 0;
 std::int16_t weekdayOfFirst = 0;  // 0 = Sunday ... 6 = Saturday
 calendar_math::JulianDay dayBeforeFirst = 0.0;
 
-// Characters 1-5 follow a year before Christ, 6-10 a year after Christ.
-constexpr std::string_view EraSuffixes = " a.C. d.C.";
-constexpr std::size_t kSuffixWidth = 5;
-
 constexpr std::int16_t kScreenForeground = 7;
 constexpr std::int16_t kScreenBackground = 9;  // shown as blue
 constexpr std::int16_t kExitForeground = 7;
@@ -74,17 +70,6 @@ void StartUp() {
 
   ReadToday(month, year);
   era = 'D';
-}
-
-// The year as the title shows it: a blank, the number without leading zeros, the era suffix.
-// Astronomical 0 is " 1 a.C.", -4712 " 4713 a.C.", the longest at 10 characters.
-std::string TitleYearText(std::int16_t astronomicalYear) {
-  // Built by appending: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string.
-  const bool afterChrist = astronomicalYear >= 1;
-  std::string text(1, ' ');
-  text += std::to_string(afterChrist ? astronomicalYear : 1 - astronomicalYear);
-  text += afterChrist ? EraSuffixes.substr(kSuffixWidth) : EraSuffixes.substr(0, kSuffixWidth);
-  return text;
 }
 
 void DrawTitleLine() {

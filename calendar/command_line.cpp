@@ -146,7 +146,7 @@ std::string ReadMonth(std::string_view word, std::int16_t& month) {
   month = MonthOfWord(word);
   if (month == 0) {
     return "mese non riconosciuto " + Quoted(word) +
-           ": da gen a dic (gen feb mar apr mag giu lug ago set ott nov dic) o da 1 a 12";
+           ": gen feb mar apr mag giu lug ago set ott nov dic, o da 1 a 12";
   }
   return "";
 }

@@ -3,7 +3,6 @@
 #include "calendar/date_words.h"
 
 #include <cctype>
-#include <cmath>
 
 #include "calendar/calendar_texts.h"
 
@@ -42,8 +41,9 @@ std::string YearWords(std::int16_t year) {
 }
 
 int WeekdayOf(calendar_math::JulianDay jd) {
-  // jd + 1.5 is whole and at least 1 in the range; day 0 (1 January 4713 BC) was a Monday.
-  const auto number = static_cast<long>(std::lround(jd + 1.5));
+  // jd + 1.5 is whole and at least 1 in the range, so truncation is exact; day 0 (1 January
+  // 4713 BC) was a Monday.
+  const auto number = static_cast<long>(jd + 1.5);
   return static_cast<int>(number % kWeekdays);
 }
 

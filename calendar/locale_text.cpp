@@ -21,7 +21,8 @@ constexpr Accented kAccented[] = {{"à", "a'"}, {"è", "e'"}, {"é", "e'"}, {"ì
 }  // namespace
 
 void UseEnvironmentLocale() {
-  std::setlocale(LC_ALL, "");
+  // Only the character set matters to the texts; the other categories would cost a file each.
+  std::setlocale(LC_CTYPE, "");
 }
 
 bool LocaleIsUtf8() {

@@ -8,7 +8,7 @@
 
 namespace calendar {
 
-// Takes the character set from the environment (LC_ALL, LC_CTYPE, LANG) for what follows.
+// Takes the character set, and only it, from the environment (LC_ALL, LC_CTYPE, LANG).
 void UseEnvironmentLocale();
 // Whether the locale in use writes UTF-8.
 bool LocaleIsUtf8();

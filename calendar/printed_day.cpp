@@ -2,8 +2,6 @@
 // of the year and the other calendar's date all follow from the one number.
 #include "calendar/printed_day.h"
 
-#include <cmath>
-
 #include "calendar/date_words.h"
 #include "calendar_math/calendar_math.h"
 
@@ -15,8 +13,9 @@ std::string PrintedDay(std::int16_t day, std::int16_t month, std::int16_t year,
   const calendar_math::JulianDay jd = calendar_math::DateToJulianDay(day, month, year);
   const bool gregorian = jd >= FirstGregorianDay();
   const MonthShape january = ShapeOf(1, year);
-  const auto dayOfYear = static_cast<long>(std::lround(jd - january.dayBeforeFirst));
-  const auto dayNumber = static_cast<long>(std::lround(jd + 0.5));
+  // Both differences are whole and positive in the range, so truncation is exact.
+  const auto dayOfYear = static_cast<long>(jd - january.dayBeforeFirst);
+  const auto dayNumber = static_cast<long>(jd + 0.5);
   std::string text = WeekdayWord(WeekdayOf(jd)) + " " + std::to_string(day) + " " +
                      MonthWord(month) + " " + YearWords(year) + "\n";
   text += std::string("Calendario in vigore: ") + (gregorian ? "gregoriano" : "giuliano") + "\n";

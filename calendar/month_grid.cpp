@@ -94,12 +94,12 @@ void DrawGrid(std::int16_t row, std::int16_t column) {
 }
 
 void FillGrid(std::int16_t weekdayOfFirst, std::int16_t dayCount,
-              calendar_math::JulianDay dayBeforeFirst) {
-  gridRows = MonthWeekRows(weekdayOfFirst, dayCount, dayBeforeFirst);
+              calendar_math::JulianDay dayBeforeFirst, calendar_math::JulianDay reform) {
+  gridRows = MonthWeekRows(weekdayOfFirst, dayCount, dayBeforeFirst, reform);
 }
 
 WeekRows MonthWeekRows(std::int16_t weekdayOfFirst, std::int16_t dayCount,
-                       calendar_math::JulianDay dayBeforeFirst) {
+                       calendar_math::JulianDay dayBeforeFirst, calendar_math::JulianDay reform) {
   WeekRows rows = EmptyWeekRows();
   int day = 0;  // 0 to dayCount + 1: the month's days in sequence
   for (std::size_t week = 0; week < rows.size(); ++week) {
@@ -111,7 +111,8 @@ WeekRows MonthWeekRows(std::int16_t weekdayOfFirst, std::int16_t dayCount,
       if (day > dayCount) {
         return rows;
       }
-      const calendar_math::DateText date = calendar_math::JulianDayToDate(dayBeforeFirst + day);
+      const calendar_math::DateText date =
+          calendar_math::JulianDayToDate(dayBeforeFirst + day, reform);
       const std::size_t cell = static_cast<std::size_t>(weekday * kCellWidth) + kDayOffsetInCell;
       rows[week].replace(cell, kDayLength, date, kDayInDateText, kDayLength);
     }

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "calendar/locale_text.h"
 #include "calendar/printed_calendar.h"
 #include "calendar/printed_day.h"
+#include "calendar/reform_option.h"
 #include "calendar/standard_output.h"
 #include "calendar_math/calendar_math.h"
 
@@ -29,14 +31,15 @@ constexpr int kLastYearBeforeChrist = 4713;
 constexpr int kLastDayOfAnyMonth = 31;
 constexpr std::size_t kMostWords = 4;  // GIORNO MESE ANNO EPOCA
 
-constexpr char kUsage[] =
+constexpr char kUsageStart[] =
     "Uso: calendario [OPZIONI]\n"
     "     calendario [OPZIONI] MESE ANNO [EPOCA]\n"
     "     calendario [OPZIONI] ANNO [EPOCA]\n"
     "     calendario [OPZIONI] GIORNO MESE ANNO [EPOCA]\n"
     "Calendario perpetuo per il terminale, dal 4713 a.C. al 3000 d.C. Senza date mostra\n"
     "un mese alla volta, scelto nel modulo: mese, anno ed epoca (D = d.C., A = a.C.).\n"
-    "Il calendario è giuliano fino al 4 ottobre 1582, gregoriano dal 15 ottobre.\n"
+    "Il calendario è giuliano fino al 4 ottobre 1582, gregoriano dal 15 ottobre, se\n"
+    "--riforma non sceglie un altro passaggio.\n"
     "Tasti: Invio avanti, Esc indietro (dal mese esce), Sinistra, Destra, Ins, Canc.\n"
     "Con una data stampa il calendario, senza bisogno di un terminale:\n"
     "  calendario ott 1582     il mese (MESE: gen feb mar apr mag giu lug ago set ott\n"
@@ -49,10 +52,20 @@ constexpr char kUsage[] =
     "                          nell'altro calendario\n"
     "Opzioni:\n"
     "  -m, --lunedi   settimane da lunedì, stampate e sullo schermo\n"
+    "  --riforma R    il passaggio dal calendario giuliano al gregoriano (anche con la\n"
+    "                 variabile CALENDARIO_RIFORMA): il codice di un paese, una data\n"
+    "                 AAAA-MM-GG (il primo giorno gregoriano, dal 1582-10-15 al\n"
+    "                 3000-12-31), giuliano o gregoriano (un solo calendario).\n"
+    "                 I paesi, con l'ultimo giorno giuliano e il primo gregoriano:\n";
+
+constexpr char kUsageEnd[] =
     "  -h, --help     mostra questo aiuto ed esce\n"
     "      --version  mostra la versione e la licenza ed esce\n"
     "  --             quel che segue è una data, non un'opzione\n"
     "Il manuale: man calendario\n";
+
+constexpr char kReformVariable[] = "CALENDARIO_RIFORMA";
+constexpr std::string_view kReformOption = "--riforma";
 
 constexpr char kLicence[] =
     "Copyright (c) 2026 The calendario authors\n"
@@ -161,28 +174,25 @@ std::string DayAndMonth(const CivilDate& date, bool withYear) {
 }
 
 std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year,
-                    std::int16_t& day) {
+                    calendar_math::JulianDay reform, std::int16_t& day) {
   const int number = AllDigits(word) ? DigitsValue(word) : 0;
   if (number < 1 || number > kLastDayOfAnyMonth) {
     return "giorno non valido " + Quoted(word) + ": un numero da 1 a 31";
   }
   day = static_cast<std::int16_t>(number);
-  const MonthShape shape = ShapeOf(month, year);
-  const CivilDate last =
-      DateOf(calendar_math::JulianDayToDate(shape.dayBeforeFirst + shape.dayCount));
-  if (day > last.day) {
+  if (calendar_math::IsValidDate(day, month, year, reform) == 0) {
+    const MonthShape shape = ShapeOf(month, year, reform);
+    const CivilDate last =
+        DateOf(calendar_math::JulianDayToDate(shape.dayBeforeFirst + shape.dayCount, reform));
     return "giorno non valido " + Quoted(word) + ": " + MonthWord(month) + " " + YearWords(year) +
            " finisce il " + std::to_string(last.day);
   }
-  for (int shown = 1; shown <= shape.dayCount; ++shown) {
-    if (DateOf(calendar_math::JulianDayToDate(shape.dayBeforeFirst + shown)).day == day) {
-      return "";
-    }
+  if (calendar_math::DateExists(day, month, year, reform) != 0) {
+    return "";
   }
-  // Not among the month's days: the reform dropped it.
-  const calendar_math::JulianDay reform = FirstGregorianDay();
-  const CivilDate before = DateOf(calendar_math::JulianDayToDate(reform - 1.0));
-  const CivilDate after = DateOf(calendar_math::JulianDayToDate(reform));
+  // A valid date that does not exist: one of the days the reform dropped.
+  const CivilDate before = DateOf(calendar_math::JulianDayToDate(reform - 1.0, reform));
+  const CivilDate after = DateOf(calendar_math::JulianDayToDate(reform, reform));
   const bool otherYear = before.year != after.year;
   std::string afterText = std::to_string(after.day);
   if (otherYear || before.month != after.month) {
@@ -222,7 +232,9 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
     line.request = Request::kMonth;
   }
   if (parts == 3) {
-    if (const std::string why = ReadDay(words[0], line.month, line.year, line.day); !why.empty()) {
+    if (const std::string why =
+            ReadDay(words[0], line.month, line.year, line.options.reform, line.day);
+        !why.empty()) {
       return Refused(why);
     }
     line.request = Request::kDay;
@@ -230,13 +242,58 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
   return line;
 }
 
+// The reform's date as the table of --help writes it: "4 ottobre 1582".
+std::string TableDate(const ReformDate& date) {
+  return std::to_string(date.day) + " " + MonthWord(date.month) + " " + std::to_string(date.year);
+}
+
+bool SameChange(const CountryReform& one, const CountryReform& other) {
+  return TableDate(one.lastJulian) == TableDate(other.lastJulian) &&
+         TableDate(one.firstGregorian) == TableDate(other.firstGregorian);
+}
+
+// The countries of --riforma, one line for each change, the codes that share it together.
+std::string ReformTable() {
+  constexpr std::size_t kCodesWidth = 13;
+  const std::string indent(19, ' ');
+  const auto countries = CountryReforms();
+  std::string table;
+  for (std::size_t first = 0; first < countries.size();) {
+    std::string codes;
+    std::size_t next = first;
+    for (; next < countries.size() && SameChange(countries[next], countries[first]); ++next) {
+      codes += std::string(countries[next].code) + " ";
+    }
+    codes.resize(std::max(codes.size(), kCodesWidth), ' ');
+    table += indent + codes + TableDate(countries[first].lastJulian) + ", poi " +
+             TableDate(countries[first].firstGregorian) + "\n";
+    first = next;
+  }
+  return table;
+}
+
+// Reads a reform value into options and returns "", or returns the refusal's line without
+// its "calendario: " (from, when not empty, names where the value came from).
+std::string ReadReform(std::string_view value, std::string_view from, CalendarOptions& options) {
+  constexpr std::string_view kPrefix = "calendario: ";
+  std::string errorLine;
+  if (ParseReform(value, options.reform, errorLine)) {
+    return "";
+  }
+  if (errorLine.starts_with(kPrefix)) {
+    errorLine.erase(0, kPrefix.size());
+  }
+  return from.empty() ? errorLine : std::string(from) + ": " + errorLine;
+}
+
 }  // namespace
 
-CommandLine ReadCommandLine(int argc, const char* const* argv) {
+CommandLine ReadCommandLine(int argc, const char* const* argv, const char* reformVariable) {
   CommandLine line;
   std::vector<std::string_view> words;
   Request asked = Request::kScreen;  // the first of --help and --version
   bool optionsEnded = false;
+  bool reformChosen = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
@@ -249,6 +306,17 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
       asked = asked == Request::kScreen ? Request::kVersion : asked;
     } else if (argument == "-m" || argument == "--lunedi") {
       line.options.mondayFirst = true;
+    } else if (argument == kReformOption || argument.starts_with("--riforma=")) {
+      const bool attached = argument != kReformOption;
+      if (!attached && i + 1 == argc) {
+        return Refused("manca il valore di --riforma" + std::string(kUsageHint));
+      }
+      const std::string_view value =
+          attached ? argument.substr(kReformOption.size() + 1) : std::string_view(argv[++i]);
+      if (const std::string why = ReadReform(value, "", line.options); !why.empty()) {
+        return Refused(why);
+      }
+      reformChosen = true;
     } else {
       return Refused("opzione non riconosciuta " + Quoted(argument) + std::string(kUsageHint));
     }
@@ -256,6 +324,13 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
   if (asked != Request::kScreen) {
     line.request = asked;
     return line;
+  }
+  // The environment gives the reform the option does not; an empty value counts as unset.
+  if (!reformChosen && reformVariable != nullptr && *reformVariable != '\0') {
+    if (const std::string why = ReadReform(reformVariable, kReformVariable, line.options);
+        !why.empty()) {
+      return Refused(why);
+    }
   }
   if (words.empty()) {
     return line;
@@ -265,14 +340,12 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* version,
                                      CalendarOptions& options) {
-  if (argc <= 1) {
-    return std::nullopt;
-  }
   UseEnvironmentLocale();
-  const CommandLine line = ReadCommandLine(argc, argv);
+  const CommandLine line = ReadCommandLine(argc, argv, std::getenv(kReformVariable));
   const bool utf8 = LocaleIsUtf8();
   const PrintStyle style = {utf8,
-                            line.options.mondayFirst ? WeekStart::kMonday : WeekStart::kSunday};
+                            line.options.mondayFirst ? WeekStart::kMonday : WeekStart::kSunday,
+                            line.options.reform};
   switch (line.request) {
     case Request::kScreen:
       options = line.options;
@@ -281,7 +354,7 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ch
       std::fputs(ForLocale(line.refusal, utf8).c_str(), stderr);
       return kBadArgument;
     case Request::kHelp:
-      return PrintAll(ForLocale(kUsage, utf8));
+      return PrintAll(ForLocale(kUsageStart + ReformTable() + kUsageEnd, utf8));
     case Request::kVersion:
       return PrintAll("calendario " + std::string(version) + "\n" + ForLocale(kLicence, utf8));
     case Request::kMonth:

@@ -24,14 +24,17 @@ struct CommandLine {
 };
 
 // Reads argv[1] to argv[argc - 1]: options anywhere up to "--", and up to four date words
-// (GIORNO MESE ANNO EPOCA, the era last). A bad option, word or date gives kRefused with the
-// line that names the word and why; --help and --version, the first of them, win over words.
-CommandLine ReadCommandLine(int argc, const char* const* argv);
+// (GIORNO MESE ANNO EPOCA, the era last). reformVariable is CALENDARIO_RIFORMA's value (nullptr
+// or empty when unset), the reform unless --riforma gives one. A bad option, value, word or
+// date gives kRefused with the line that names it and why; --help and --version, the first of
+// them, win over the words and the variable.
+CommandLine ReadCommandLine(int argc, const char* const* argv, const char* reformVariable);
 
 // Answers what the arguments ask for on the standard streams and returns the exit status:
-// 0 for a printed text, 2 (one line on stderr) for refused arguments, 1 when standard output
-// cannot be written. With no request but the screen's it writes nothing, sets options and
-// returns nullopt. version is the text after "calendario " ("1.0.0").
+// 0 for a printed text, 2 (one line on stderr) for refused arguments or a refused
+// CALENDARIO_RIFORMA, 1 when standard output cannot be written. With no request but the
+// screen's it writes nothing, sets options and returns nullopt. version is the text after
+// "calendario " ("1.0.0").
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* version,
                                      CalendarOptions& options);
 

@@ -1,22 +1,19 @@
 // The calendario executable: the command line answered (a printed calendar among its answers,
-// with no terminal), or the calendar run on the real terminal.
+// with no terminal), or the calendar run on the real terminal with the options it chose.
 #include <optional>
 
 #include "calendar/calendar_options.h"
 #include "calendar/command_line.h"
 #include "calendar/main_program.h"
-#include "calendar/month_grid.h"
 #include "console/terminal/broken_pipe.h"
 #include "console/terminal/terminal.h"
 
 namespace {
 
-calendar::CalendarOptions chosen;  // what the command line chose for the screen
+calendar::CalendarOptions chosen;  // what the command line and the environment chose
 
 int RunCalendar() {
-  calendar::SetWeekStart(chosen.mondayFirst ? calendar::WeekStart::kMonday
-                                            : calendar::WeekStart::kSunday);
-  return calendar::Main();
+  return calendar::Main(chosen);
 }
 
 }  // namespace

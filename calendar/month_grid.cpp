@@ -103,12 +103,13 @@ void DrawGrid(std::int16_t row, std::int16_t column) {
 }
 
 void FillGrid(std::int16_t weekdayOfFirst, std::int16_t dayCount,
-              calendar_math::JulianDay dayBeforeFirst) {
-  gridRows = MonthWeekRows(weekdayOfFirst, dayCount, dayBeforeFirst, gridWeekStart);
+              calendar_math::JulianDay dayBeforeFirst, calendar_math::JulianDay reform) {
+  gridRows = MonthWeekRows(weekdayOfFirst, dayCount, dayBeforeFirst, reform, gridWeekStart);
 }
 
 WeekRows MonthWeekRows(std::int16_t weekdayOfFirst, std::int16_t dayCount,
-                       calendar_math::JulianDay dayBeforeFirst, WeekStart start) {
+                       calendar_math::JulianDay dayBeforeFirst, calendar_math::JulianDay reform,
+                       WeekStart start) {
   WeekRows rows = EmptyWeekRows();
   int day = 0;  // 0 to dayCount + 1: the month's days in sequence
   for (std::size_t week = 0; week < rows.size(); ++week) {
@@ -121,7 +122,8 @@ WeekRows MonthWeekRows(std::int16_t weekdayOfFirst, std::int16_t dayCount,
       if (day > dayCount) {
         return rows;
       }
-      const calendar_math::DateText date = calendar_math::JulianDayToDate(dayBeforeFirst + day);
+      const calendar_math::DateText date =
+          calendar_math::JulianDayToDate(dayBeforeFirst + day, reform);
       const std::size_t cell = static_cast<std::size_t>(column * kCellWidth) + kDayOffsetInCell;
       rows[week].replace(cell, kDayLength, date, kDayInDateText, kDayLength);
     }

@@ -31,14 +31,18 @@ void ClearGridRows();
 void ResetGrid(std::int16_t row, std::int16_t column);
 // Draws the ten grid lines with the top-left corner at (row, column) in the current colours.
 void DrawGrid(std::int16_t row, std::int16_t column);
-// Fills the week rows with the month whose 1st falls on weekdayOfFirst (0 Sunday - 6 Saturday),
-// dayCount days long, the day before its 1st being dayBeforeFirst. Draws nothing.
+// Fills the week rows with the month whose first day (its 1st, or the first day a reform
+// leaves it) falls on weekdayOfFirst (0 Sunday - 6 Saturday), dayCount days long, the day
+// before its first day being dayBeforeFirst; each day's number is its date under reform.
+// Draws nothing.
 void FillGrid(std::int16_t weekdayOfFirst, std::int16_t dayCount,
-              calendar_math::JulianDay dayBeforeFirst);
-// The week rows FillGrid would give for that month with weeks from start (dayCount 0: the
-// empty rows), leaving the grid's own rows as they are.
+              calendar_math::JulianDay dayBeforeFirst,
+              calendar_math::JulianDay reform = calendar_math::kDefaultReform);
+// The week rows FillGrid would give for that month under reform with weeks from start
+// (dayCount 0: the empty rows), leaving the grid's own rows as they are.
 WeekRows MonthWeekRows(std::int16_t weekdayOfFirst, std::int16_t dayCount,
                        calendar_math::JulianDay dayBeforeFirst,
+                       calendar_math::JulianDay reform = calendar_math::kDefaultReform,
                        WeekStart start = WeekStart::kSunday);
 // The ten lines DrawGrid writes for rows, the weekday heads from start ("Dom" or "Lun" first).
 GridLineTexts GridLines(const WeekRows& rows, WeekStart start);

@@ -54,9 +54,9 @@ std::string AsciiGridLine(const std::string& line) {
 
 // The month's grid as printed lines, 36 columns each, without its empty week rows.
 std::vector<std::string> GridOf(std::int16_t month, std::int16_t year, const PrintStyle& style) {
-  const MonthShape shape = ShapeOf(month, year);
-  const WeekRows rows =
-      MonthWeekRows(shape.weekdayOfFirst, shape.dayCount, shape.dayBeforeFirst, style.weekStart);
+  const MonthShape shape = ShapeOf(month, year, style.reform);
+  const WeekRows rows = MonthWeekRows(shape.weekdayOfFirst, shape.dayCount, shape.dayBeforeFirst,
+                                      style.reform, style.weekStart);
   std::vector<std::string> printed;
   for (const std::string& line : GridLines(rows, style.weekStart)) {
     if (IsEmptyWeekRow(line)) {
@@ -88,20 +88,24 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 // The Easter line of the year, or "" before AD 326.
-std::string EasterLine(std::int16_t year) {
+std::string EasterLine(std::int16_t year, calendar_math::JulianDay reform) {
   if (year < kFirstEasterYear) {
     return "";
   }
-  // The rule of the calendar in force that spring; the default calendar is Gregorian from 1583.
+  constexpr std::int16_t kMarch = 3;
+  constexpr std::int16_t kEquinoxDay = 21;  // the computus's spring equinox
   std::int16_t month = 0;
   std::int16_t day = 0;
-  if (year <= 1582) {
+  calendar_math::JulianDay jd = 0.0;
+  if (calendar_math::DateToJulianDay(kEquinoxDay, kMarch, year, calendar_math::kJulianEverywhere) <
+      reform) {
     JulianEaster(year, month, day);
+    jd = calendar_math::DateToJulianDay(day, month, year, calendar_math::kJulianEverywhere);
   } else {
     GregorianEaster(year, month, day);
+    jd = calendar_math::DateToJulianDay(day, month, year, calendar_math::kGregorianEverywhere);
   }
-  const calendar_math::JulianDay jd = calendar_math::DateToJulianDay(day, month, year);
-  const CivilDate shown = DateOf(calendar_math::JulianDayToDate(jd));
+  const CivilDate shown = DateOf(calendar_math::JulianDayToDate(jd, reform));
   return "Pasqua: " + WeekdayWord(WeekdayOf(jd)) + " " + std::to_string(shown.day) + " " +
          MonthWord(shown.month) + "\n";
 }
@@ -121,13 +125,11 @@ std::vector<std::string> MonthBlock(std::int16_t month, std::int16_t year,
 
 }  // namespace
 
-MonthShape ShapeOf(std::int16_t month, std::int16_t year) {
-  return {calendar_math::FirstWeekday(month, year), calendar_math::DaysInMonth(month, year),
-          calendar_math::DateToJulianDay(1, month, year) - 1.0};
-}
-
-calendar_math::JulianDay FirstGregorianDay() {
-  return calendar_math::DateToJulianDay(15, 10, 1582);
+MonthShape ShapeOf(std::int16_t month, std::int16_t year, calendar_math::JulianDay reform) {
+  const std::int16_t firstDay = calendar_math::FirstDayOfMonth(month, year, reform);
+  return {calendar_math::FirstWeekday(month, year, reform),
+          calendar_math::DaysInMonth(month, year, reform),
+          calendar_math::DateToJulianDay(firstDay, month, year, reform) - 1.0};
 }
 
 std::string PrintedMonth(std::int16_t month, std::int16_t year, const PrintStyle& style) {
@@ -155,7 +157,7 @@ std::string PrintedYear(std::int16_t year, const PrintStyle& style) {
                       (row < rightLines.size() ? rightLines[row] : ""));
     }
   }
-  const std::string easter = EasterLine(year);
+  const std::string easter = EasterLine(year, style.reform);
   if (!easter.empty()) {
     lines.emplace_back();
   }

@@ -10,7 +10,7 @@
 
 namespace calendar {
 
-// The day (a date of the range that the calendar in force has) as five lines, such as
+// The day (a date of the range that exists under style.reform) as five lines, such as
 // "giovedì 4 ottobre 1582 d.C." and "14 ottobre 1582 nel calendario gregoriano".
 std::string PrintedDay(std::int16_t day, std::int16_t month, std::int16_t year,
                        const PrintStyle& style);

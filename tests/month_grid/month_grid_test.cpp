@@ -39,7 +39,11 @@ std::string Week(const std::array<int, 7>& days) {
 
 class MonthGridTest : public ::testing::Test {
  protected:
-  void SetUp() override { calendar::ClearGridRows(); }
+  void SetUp() override {
+    calendar::SetWeekStart(calendar::WeekStart::kSunday);
+    calendar::ClearGridRows();
+  }
+  void TearDown() override { calendar::SetWeekStart(calendar::WeekStart::kSunday); }
 
   // The grid's line at screen row (1-25) in UTF-8, from the grid's column on.
   std::string GridLine(int row, int column = kGridColumn) const {
@@ -198,6 +202,52 @@ TEST_F(MonthGridTest, DrawsAtAnyCornerInTheCurrentColours) {
   EXPECT_EQ(model.At(11, 80), (console::Cell{0xD9, 14, 1}));
   EXPECT_EQ(model.At(2, 44), (console::Cell{' ', 7, 0}));
   EXPECT_EQ(model.At(12, 1), (console::Cell{' ', 7, 0})) << "a line ending on column 80 wraps once";
+}
+
+// Weeks from Monday: the heads move Sunday to the end, and each day moves with its weekday, so
+// a month that begins on a Sunday fills the last cell of its first row.
+TEST_F(MonthGridTest, WeeksFromMondayMoveSundayToTheEnd) {
+  calendar::SetWeekStart(calendar::WeekStart::kMonday);
+  calendar::ResetGrid(kGridRow, kGridColumn);
+  EXPECT_EQ(GridLine(kGridRow + 1), "│Lun │Mar │Mer │Gio │Ven │Sab │Dom │");
+  EXPECT_EQ(GridLine(kGridRow + 3), kEmpty);
+  const struct {
+    const char* label;
+    std::int16_t month;
+    std::int16_t year;
+    std::array<std::array<int, 7>, 6> weeks;
+  } cases[] = {
+      {"October 1582 begins on a Monday: one row fewer",
+       10,
+       1582,
+       {{{1, 2, 3, 4, 15, 16, 17},
+         {18, 19, 20, 21, 22, 23, 24},
+         {25, 26, 27, 28, 29, 30, 31},
+         {},
+         {},
+         {}}}},
+      {"February 2015 begins on a Sunday: alone in its first row",
+       2,
+       2015,
+       {{{0, 0, 0, 0, 0, 0, 1},
+         {2, 3, 4, 5, 6, 7, 8},
+         {9, 10, 11, 12, 13, 14, 15},
+         {16, 17, 18, 19, 20, 21, 22},
+         {23, 24, 25, 26, 27, 28, 0},
+         {}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ShowMonth(c.month, c.year);
+    EXPECT_EQ(GridLine(kGridRow + 1), "│Lun │Mar │Mer │Gio │Ven │Sab │Dom │");
+    for (std::size_t week = 0; week < c.weeks.size(); ++week) {
+      SCOPED_TRACE(testing::Message() << "week row " << week + 1);
+      EXPECT_EQ(GridLine(kGridRow + 3 + static_cast<int>(week)), Week(c.weeks[week]));
+    }
+  }
+  calendar::SetWeekStart(calendar::WeekStart::kSunday);
+  calendar::DrawGrid(kGridRow, kGridColumn);
+  EXPECT_EQ(GridLine(kGridRow + 1), kHeader) << "the heads follow the week start when drawn";
 }
 
 }  // namespace

@@ -84,6 +84,12 @@ void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::st
         break;
       }
       case Step::kYear: {
+        // The field shows its own sign: the sign place before it is blank while it is edited
+        // (a "-" left there by the opening would read "--5"), and stays so until the form
+        // opens again.
+        console::SetColours(kValueColour);
+        WriteAt(row, kYearTextColumn, " ");
+        console::SetColours(kLabelColour);
         exitKey = 0;
         yearText = NumberText(year);
         field_editor::EditField(row, kYearFieldColumn, kYearFieldLength, field_editor::kInteger,

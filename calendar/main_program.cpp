@@ -38,6 +38,11 @@ constexpr std::int16_t kYearColumn = 42;
 constexpr std::size_t kTitlePlaceWidth = 10;
 constexpr std::int16_t kGridRow = 11;
 constexpr std::int16_t kGridColumn = 22;
+// The field editor's echo of an unlisted scan code on the grid's bottom row runs past the
+// grid's right edge, to column 60 at most; drawing a month blanks what it left there.
+constexpr std::int16_t kEchoRow = 20;
+constexpr std::int16_t kEchoPastGridColumn = 58;
+constexpr std::size_t kEchoPastGridWidth = 3;
 
 struct FixedLine {
   std::int16_t row;
@@ -120,6 +125,7 @@ int Main(const CalendarOptions& chosen) {
     FillGrid(weekdayOfFirst, dayCount, dayBeforeFirst, reform);
     DrawTitleLine();
     DrawGrid(kGridRow, kGridColumn);
+    WriteAt(kEchoRow, kEchoPastGridColumn, std::string(kEchoPastGridWidth, ' '));
   }
   console::SetColours(kExitForeground, kExitBackground);
   console::ClearScreen();

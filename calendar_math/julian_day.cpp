@@ -120,10 +120,12 @@ bool KeyIsGregorian(std::int16_t day, std::int16_t month, std::int16_t year) {
   return static_cast<double>(key) >= kReformKey;
 }
 
-// Step 2 for any reform: the Gregorian correction G of the shifted year Y.
+// Step 2: the Gregorian correction G of the shifted year Y, the centuries taken by floor
+// division: for the positive years of the default reform the same as truncation, and right
+// for the proleptic Gregorian years before AD 1 as well.
 std::int32_t GregorianCorrection(std::int16_t Y) {
-  const std::int16_t A = To16(Y / 100);  // truncating, |A| <= 327
-  return 2 - A + A / 4;
+  const std::int16_t A = To16(Y / 100 - (Y % 100 < 0 ? 1 : 0));  // |A| <= 328
+  return 2 - A + (A >> 2);                                       // >> 2: floor(A / 4)
 }
 
 // Step 3: the midnight of the date from the shifted year and month, the day and G.

@@ -1,7 +1,10 @@
 // A printed month as a whole process: `calendario ott 1582` beside `ncal 10 1582`, each started
 // with posix_spawn, its output read from a pipe to the end, and waited for, in turn, many times.
-// Both run without a terminal, in the C.UTF-8 locale, with TERM unset. Prints one table: the
-// median wall time and the processor time of each, their ratio and its goal (at most 1.0x).
+// Both run without a terminal, in the C.UTF-8 locale, with TERM unset; each pair of runs takes
+// the two in the other order than the pair before, so that neither is always the first. Prints
+// one table: the median wall time and processor time of each, and the median of the pairs'
+// ratios, the figure with a goal (at most 1.0x), which a slow moment of the machine moves less
+// than a ratio of medians.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,8 +22,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRuns = 400;          // of each program
-constexpr int kWarmUpRuns = 20;     // of each, not counted: the page cache and the loader warm
+constexpr int kRuns = 1000;         // pairs of runs
+constexpr int kWarmUpRuns = 20;     // pairs not counted: the page cache and the loader warm up
 constexpr double kRatioGoal = 1.0;  // calendario's cost at most ncal's
 
 struct Program {
@@ -92,22 +95,33 @@ int main() {
   };
   std::vector<double> times[2];
   std::vector<double> processor[2];
+  std::vector<double> ratios;
+  std::vector<double> processorRatios;
   for (int i = 0; i < kWarmUpRuns + kRuns; ++i) {
-    for (int p = 0; p < 2; ++p) {
-      const Run run = RunOnce(programs[p]);
-      if (!run.ok) {
+    Run runs[2];
+    for (int turn = 0; turn < 2; ++turn) {
+      const int p = (i + turn) % 2;
+      runs[p] = RunOnce(programs[p]);
+      if (!runs[p].ok) {
         std::fprintf(stderr, "printed_month_bench: %s did not print and end with 0\n",
                      programs[p].name);
         return 1;
       }
-      if (i >= kWarmUpRuns) {
-        times[p].push_back(run.milliseconds);
-        processor[p].push_back(run.processorMilliseconds);
-      }
+    }
+    if (i < kWarmUpRuns) {
+      continue;
+    }
+    for (int p = 0; p < 2; ++p) {
+      times[p].push_back(runs[p].milliseconds);
+      processor[p].push_back(runs[p].processorMilliseconds);
+    }
+    ratios.push_back(runs[0].milliseconds / runs[1].milliseconds);
+    if (runs[1].processorMilliseconds > 0.0) {
+      processorRatios.push_back(runs[0].processorMilliseconds / runs[1].processorMilliseconds);
     }
   }
-  const double ratio = Median(times[0]) / Median(times[1]);
-  const double processorRatio = Median(processor[0]) / Median(processor[1]);
+  const double ratio = Median(ratios);
+  const double processorRatio = Median(processorRatios);
   std::printf("%-52s %10s %-4s %-7s %s\n", "figure (median of runs, in turn)", "value", "unit",
               "goal", "met");
   for (int p = 0; p < 2; ++p) {
@@ -116,9 +130,10 @@ int main() {
     std::printf("%-52s %10.3f %-4s\n", (std::string(programs[p].name) + ": processor time").c_str(),
                 Median(processor[p]), "ms");
   }
-  std::printf("%-52s %10.3f %-4s <= %-4g %s\n", "wall time, calendario / ncal", ratio, "x",
-              kRatioGoal, ratio <= kRatioGoal ? "yes" : "NO");
-  std::printf("%-52s %10.3f %-4s\n", "processor time, calendario / ncal", processorRatio, "x");
-  std::printf("runs: %d of each, after %d of each to warm up\n", kRuns, kWarmUpRuns);
+  std::printf("%-52s %10.3f %-4s <= %-4g %s\n", "wall time, calendario / ncal (median of pairs)",
+              ratio, "x", kRatioGoal, ratio <= kRatioGoal ? "yes" : "NO");
+  std::printf("%-52s %10.3f %-4s\n", "processor time, calendario / ncal (median of pairs)",
+              processorRatio, "x");
+  std::printf("runs: %d pairs, after %d pairs to warm up\n", kRuns, kWarmUpRuns);
   return ratio <= kRatioGoal ? 0 : 1;
 }

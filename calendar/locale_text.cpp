@@ -1,10 +1,19 @@
-// The locale's character set, read once it is taken from the environment, and the accented
-// letters of the Italian texts written without UTF-8.
+// The locale's character set as the environment names it, and the accented letters of the
+// Italian texts written without UTF-8.
+//
+// Speed: loading a locale (setlocale) costs a printed month more than a tenth of a
+// millisecond, most of the work of the whole process, so a locale whose name says its
+// character set ("it_IT.UTF-8", "C.utf8", "C", "POSIX") is decided by its name; only another
+// name ("it_IT", "de_DE@euro", an alias) is loaded to learn its character set. A name that
+// says UTF-8 counts as UTF-8 even where that locale is not installed: the user's terminal
+// takes UTF-8 all the same.
 #include "calendar/locale_text.h"
 
 #include <langinfo.h>
 
+#include <cctype>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 namespace calendar {
@@ -18,15 +27,55 @@ struct Accented {
 constexpr Accented kAccented[] = {{"à", "a'"}, {"è", "e'"}, {"é", "e'"}, {"ì", "i'"},
                                   {"ò", "o'"}, {"ù", "u'"}, {"È", "E'"}};
 
+bool utf8Locale = false;  // the C locale's ASCII until the environment is read
+
+// The locale that decides the character set: the first of LC_ALL, LC_CTYPE and LANG that is
+// set and not empty, as the C library takes them; "" for none.
+std::string_view CharacterSetLocale() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') {
+      return value;
+    }
+  }
+  return "";
+}
+
+// The character set a locale's name gives after its ".", small letters without "-" ("utf8"),
+// up to its "@"; "" when the name has none.
+std::string NamedCharacterSet(std::string_view locale) {
+  const std::size_t dot = locale.find('.');
+  if (dot == std::string_view::npos) {
+    return "";
+  }
+  std::string set;
+  for (const char character : locale.substr(dot + 1, locale.find('@', dot) - dot - 1)) {
+    if (character != '-') {
+      set += static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    }
+  }
+  return set;
+}
+
 }  // namespace
 
 void UseEnvironmentLocale() {
-  // Only the character set matters to the texts; the other categories would cost a file each.
+  const std::string_view locale = CharacterSetLocale();
+  if (locale.empty() || locale == "C" || locale == "POSIX") {
+    utf8Locale = false;
+    return;
+  }
+  const std::string named = NamedCharacterSet(locale);
+  if (!named.empty()) {
+    utf8Locale = named == "utf8";
+    return;
+  }
   std::setlocale(LC_CTYPE, "");
+  utf8Locale = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
 bool LocaleIsUtf8() {
-  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  return utf8Locale;
 }
 
 std::string ForLocale(std::string_view text, bool utf8) {

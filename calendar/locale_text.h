@@ -8,9 +8,10 @@
 
 namespace calendar {
 
-// Takes the character set, and only it, from the environment (LC_ALL, LC_CTYPE, LANG).
+// Takes the character set from the environment (LC_ALL, LC_CTYPE, LANG, the first set): by
+// the locale's name where it names one ("it_IT.UTF-8", "C"), else by loading the locale.
 void UseEnvironmentLocale();
-// Whether the locale in use writes UTF-8.
+// Whether the character set taken writes UTF-8 (false until UseEnvironmentLocale).
 bool LocaleIsUtf8();
 // text, a UTF-8 Italian text, as a locale shows it: unchanged under UTF-8 (utf8 true), with
 // each accented letter as the letter and an apostrophe otherwise.

@@ -189,6 +189,32 @@ TEST(CommandLine, PrintsADayWithItsAccentsAsTheLocaleAllows) {
   }
 }
 
+// The character set comes from the first of LC_ALL, LC_CTYPE and LANG that is set, by its name
+// where it names one (even a locale this machine lacks), by the locale itself otherwise.
+TEST(CommandLine, TheLocaleNamesTheCharacterSet) {
+  const struct {
+    const char* label;
+    Variables variables;
+    bool utf8;
+  } rows[] = {
+      {"LANG C.UTF-8", {{"LANG", "C.UTF-8"}}, true},
+      {"a UTF-8 locale that is not installed", {{"LANG", "it_IT.UTF-8"}}, true},
+      {"utf8 in small letters", {{"LANG", "C.utf8"}}, true},
+      {"LC_CTYPE over LANG", {{"LANG", "C.UTF-8"}, {"LC_CTYPE", "C"}}, false},
+      {"LC_ALL over LC_CTYPE", {{"LC_CTYPE", "C.UTF-8"}, {"LC_ALL", "POSIX"}}, false},
+      {"an empty LC_ALL is passed over", {{"LANG", "C.UTF-8"}, {"LC_ALL", ""}}, true},
+      {"a name without a character set, not installed", {{"LANG", "it_IT"}}, false},
+      {"no locale at all", {{"LANG", std::nullopt}}, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.label);
+    const pty_harness::PipedRun run =
+        pty_harness::RunWithoutTerminal(Calendario({"4", "10", "1582"}, row.variables));
+    EXPECT_EQ(run.status.ShellStatus(), 0);
+    EXPECT_TRUE(run.out.starts_with(row.utf8 ? "gioved\xC3\xAC 4" : "giovedi' 4")) << run.out;
+  }
+}
+
 // Every kind of bad input: one line on stderr that names the word and why, status 2, nothing
 // on stdout.
 TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {

@@ -38,6 +38,15 @@ pty_harness::Options Calendario(const std::vector<std::string>& args,
   return options;
 }
 
+// Runs calendario in a pipe and expects it to succeed: status 0 and nothing on stderr.
+pty_harness::PipedRun Succeeded(const std::vector<std::string>& args, const Variables& variables) {
+  const pty_harness::PipedRun run = pty_harness::RunWithoutTerminal(Calendario(args, variables));
+  EXPECT_TRUE(run.status.exited);
+  EXPECT_EQ(run.status.code, 0);
+  EXPECT_EQ(run.err, "");
+  return run;
+}
+
 std::size_t Columns(const std::string& line) {
   std::size_t columns = 0;  // UTF-8 continuation bytes take no column
   for (const char byte : line) {
@@ -67,11 +76,7 @@ TEST(CommandLine, HelpAndVersionAnswerOnStdout) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.label);
-    const pty_harness::PipedRun run =
-        pty_harness::RunWithoutTerminal(Calendario(row.args, row.variables));
-    EXPECT_TRUE(run.status.exited);
-    EXPECT_EQ(run.status.code, 0);
-    EXPECT_EQ(run.err, "");
+    const pty_harness::PipedRun run = Succeeded(row.args, row.variables);
     if (row.out) {
       EXPECT_EQ(run.out, *row.out);
       continue;
@@ -155,11 +160,7 @@ TEST(CommandLine, PrintsInAPipeWithoutATerminal) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.label);
-    const pty_harness::PipedRun run =
-        pty_harness::RunWithoutTerminal(Calendario(row.args, row.variables));
-    EXPECT_TRUE(run.status.exited);
-    EXPECT_EQ(run.status.code, 0);
-    EXPECT_EQ(run.err, "");
+    const pty_harness::PipedRun run = Succeeded(row.args, row.variables);
     EXPECT_EQ(run.out, test_support::GoldenFile(row.golden));
   }
 }
@@ -181,11 +182,9 @@ TEST(CommandLine, PrintsADayWithItsAccentsAsTheLocaleAllows) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.out);
-    const pty_harness::PipedRun run = pty_harness::RunWithoutTerminal(
-        Calendario(row.args, {{"TERM", std::nullopt}, {"LC_ALL", row.locale}}));
-    EXPECT_EQ(run.status.ShellStatus(), 0);
+    const pty_harness::PipedRun run =
+        Succeeded(row.args, {{"TERM", std::nullopt}, {"LC_ALL", row.locale}});
     EXPECT_EQ(run.out, row.out);
-    EXPECT_EQ(run.err, "");
   }
 }
 
@@ -208,9 +207,7 @@ TEST(CommandLine, TheLocaleNamesTheCharacterSet) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.label);
-    const pty_harness::PipedRun run =
-        pty_harness::RunWithoutTerminal(Calendario({"4", "10", "1582"}, row.variables));
-    EXPECT_EQ(run.status.ShellStatus(), 0);
+    const pty_harness::PipedRun run = Succeeded({"4", "10", "1582"}, row.variables);
     EXPECT_TRUE(run.out.starts_with(row.utf8 ? "gioved\xC3\xAC 4" : "giovedi' 4")) << run.out;
   }
 }

@@ -20,25 +20,32 @@ struct EasterDate {
 
 TEST(Easter, BothRulesGivePublishedDates) {
   // Western Easter, and the Orthodox one as a Julian date (the Gregorian date 13 days later).
-  const EasterDate gregorian[] = {{1583, 4, 10}, {1818, 3, 22}, {1943, 4, 25}, {2000, 4, 23},
-                                  {2024, 3, 31}, {2025, 4, 20}, {2038, 4, 25}, {2285, 3, 22}};
-  const EasterDate julian[] = {
-      {1582, 4, 15}, {2021, 4, 19}, {2023, 4, 3}, {2024, 4, 22}, {2025, 4, 7}};
-  for (const EasterDate& date : gregorian) {
-    SCOPED_TRACE(date.year);
+  const struct {
+    const char* rule;
+    void (*easter)(std::int16_t, std::int16_t&, std::int16_t&);
+    EasterDate date;
+  } rows[] = {
+      {"Gregorian", calendar::GregorianEaster, {1583, 4, 10}},
+      {"Gregorian", calendar::GregorianEaster, {1818, 3, 22}},
+      {"Gregorian", calendar::GregorianEaster, {1943, 4, 25}},
+      {"Gregorian", calendar::GregorianEaster, {2000, 4, 23}},
+      {"Gregorian", calendar::GregorianEaster, {2024, 3, 31}},
+      {"Gregorian", calendar::GregorianEaster, {2025, 4, 20}},
+      {"Gregorian", calendar::GregorianEaster, {2038, 4, 25}},
+      {"Gregorian", calendar::GregorianEaster, {2285, 3, 22}},
+      {"Julian", calendar::JulianEaster, {1582, 4, 15}},
+      {"Julian", calendar::JulianEaster, {2021, 4, 19}},
+      {"Julian", calendar::JulianEaster, {2023, 4, 3}},
+      {"Julian", calendar::JulianEaster, {2024, 4, 22}},
+      {"Julian", calendar::JulianEaster, {2025, 4, 7}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.rule << " " << row.date.year);
     std::int16_t month = 0;
     std::int16_t day = 0;
-    calendar::GregorianEaster(date.year, month, day);
-    EXPECT_EQ(month, date.month);
-    EXPECT_EQ(day, date.day);
-  }
-  for (const EasterDate& date : julian) {
-    SCOPED_TRACE(date.year);
-    std::int16_t month = 0;
-    std::int16_t day = 0;
-    calendar::JulianEaster(date.year, month, day);
-    EXPECT_EQ(month, date.month);
-    EXPECT_EQ(day, date.day);
+    row.easter(row.date.year, month, day);
+    EXPECT_EQ(month, row.date.month);
+    EXPECT_EQ(day, row.date.day);
   }
 }
 

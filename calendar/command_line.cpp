@@ -168,7 +168,8 @@ std::string ReadMonth(std::string_view word, std::int16_t& month) {
 std::string DayAndMonth(const CivilDate& date, bool withYear) {
   std::string text = std::to_string(date.day) + " " + MonthWord(date.month);
   if (withYear) {
-    text += " " + YearWords(date.year);
+    text += ' ';  // appended: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string
+    text += YearWords(date.year);
   }
   return text;
 }

@@ -72,7 +72,8 @@ std::string TrimmedRight(std::string line) {
   return line;
 }
 
-// text in the middle of width columns (text is ASCII), the extra blank on the right.
+// text (ASCII) after (width - its length) / 2 blanks: in the middle of width columns, an odd
+// blank falling on the right.
 std::string Centred(const std::string& text, std::size_t width) {
   const std::size_t left = text.size() < width ? (width - text.size()) / 2 : 0;
   return std::string(left, ' ') + text;

@@ -178,10 +178,12 @@ std::string ReformLine(JulianDay reform) {
                      SmallMonthName(last.month) + " " + YearText(last.year) + " e gregoriano dal " +
                      std::to_string(next.day);
   if (next.month != last.month || next.year != last.year) {
-    line += " " + SmallMonthName(next.month);
+    line += ' ';  // appended: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string
+    line += SmallMonthName(next.month);
   }
   if (next.year != last.year) {
-    line += " " + YearText(next.year);
+    line += ' ';
+    line += YearText(next.year);
   }
   return line + ".";
 }

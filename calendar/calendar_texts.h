@@ -1,7 +1,7 @@
-// Texts that the main program, the date form and the grid share: the twelve month names, the
-// way a number is written as text and read back from a field, today's month and year, and a
-// text written at a place. Months count from 1 (January); the names are 9 characters each,
-// filled with blanks; rows and columns count from 1.
+// Texts that the main program, the date form, the grid and the printed calendar share: the
+// twelve month names, the year with its era, the way a number is written as text and read back
+// from a field, today's month and year, and a text written at a place. Months count from 1
+// (January); the names are 9 characters each, filled with blanks; rows and columns count from 1.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,40 @@ inline std::string MonthName(std::int16_t month) {
   }
   return std::string(
       MonthNames.substr(static_cast<std::size_t>(month - 1) * kMonthNameWidth, kMonthNameWidth));
+}
+
+// The first three letters of a month's name: what the form and the command line take.
+inline constexpr std::size_t kMonthAbbreviationLength = 3;
+
+// The first three letters of month's name in capitals ("OTT"); three blanks for no month.
+inline std::string MonthAbbreviation(std::int16_t month) {
+  return MonthName(month).substr(0, kMonthAbbreviationLength);
+}
+
+// The month whose abbreviation equals text exactly (same length, capitals and small letters
+// distinct), or 0 when none does.
+inline std::int16_t MatchMonth(std::string_view text) {
+  for (std::int16_t month = 1; month <= 12; ++month) {
+    if (text == MonthAbbreviation(month)) {
+      return month;
+    }
+  }
+  return 0;
+}
+
+// Characters 1-5 follow a year before Christ, 6-10 a year after Christ.
+inline constexpr std::string_view EraSuffixes = " a.C. d.C.";
+
+// The year as the title shows it: a blank, the number without leading zeros, the era suffix.
+// Astronomical 0 is " 1 a.C.", -4712 " 4713 a.C.", the longest at 10 characters.
+inline std::string TitleYearText(std::int16_t astronomicalYear) {
+  constexpr std::size_t kSuffixWidth = 5;
+  // Built by appending: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string.
+  const bool afterChrist = astronomicalYear >= 1;
+  std::string text(1, ' ');
+  text += std::to_string(afterChrist ? astronomicalYear : 1 - astronomicalYear);
+  text += afterChrist ? EraSuffixes.substr(kSuffixWidth) : EraSuffixes.substr(0, kSuffixWidth);
+  return text;
 }
 
 // A number as the program writes it: a blank for zero or more, "-" for a negative number,

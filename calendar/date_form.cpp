@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::int16_t kMonthLabelColumn = 17;
 constexpr std::int16_t kMonthFieldColumn = 23;
-constexpr std::int16_t kMonthFieldLength = 3;
+constexpr auto kMonthFieldLength = static_cast<std::int16_t>(kMonthAbbreviationLength);
 constexpr std::int16_t kYearLabelColumn = 28;
 constexpr std::int16_t kYearTextColumn = 33;  // the sign place before the year's digits
 constexpr std::int16_t kYearTextWidth = 5;
@@ -36,22 +36,6 @@ constexpr std::int16_t kFirstYear = -4712;
 constexpr std::int16_t kLastYear = 3000;
 
 enum class Step { kMonth, kYear, kEra };
-
-// The first three letters of month's name, the text the month field starts from.
-std::string MonthAbbreviation(std::int16_t month) {
-  return MonthName(month).substr(0, static_cast<std::size_t>(kMonthFieldLength));
-}
-
-// The month whose abbreviation equals text exactly (same length, capitals and small letters
-// distinct), or 0 when none does.
-std::int16_t MatchMonth(const std::string& text) {
-  for (std::int16_t month = 1; month <= 12; ++month) {
-    if (text == MonthAbbreviation(month)) {
-      return month;
-    }
-  }
-  return 0;
-}
 
 std::int16_t CurrentYear() {
   std::int16_t month = 0;
@@ -100,6 +84,12 @@ void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::st
         break;
       }
       case Step::kYear: {
+        // The field shows its own sign: the sign place before it is blank while it is edited
+        // (a "-" left there by the opening would read "--5"), and stays so until the form
+        // opens again.
+        console::SetColours(kValueColour);
+        WriteAt(row, kYearTextColumn, " ");
+        console::SetColours(kLabelColour);
         exitKey = 0;
         yearText = NumberText(year);
         field_editor::EditField(row, kYearFieldColumn, kYearFieldLength, field_editor::kInteger,

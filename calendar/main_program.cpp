@@ -9,6 +9,7 @@
 #include "calendar/calendar_texts.h"
 #include "calendar/date_form.h"
 #include "calendar/month_grid.h"
+#include "calendar/reform_option.h"
 #include "calendar_math/calendar_math.h"
 #include "console/console.h"
 
@@ -16,17 +17,14 @@ namespace calendar {
 namespace {
 
 // The program's state, handed by reference to the form; set afresh at every start-up.
+CalendarOptions options;            // the reform and the week's first day, for the whole run
 std::int16_t month = 0;             // 1 = January ... 12 = December
 std::int16_t year = 0;              // historical while the form is open, astronomical after it
 std::string era = "D";              // "D" after Christ, "A" before Christ
 field_editor::ExitKey exitKey = 0;  // 27 when the form ended with Esc
 std::int16_t dayCount = 0;
-std::int16_t weekdayOfFirst = 0;  // 0 = Sunday ... 6 = Saturday
-calendar_math::JulianDay dayBeforeFirst = 0.0;
-
-// Characters 1-5 follow a year before Christ, 6-10 a year after Christ.
-constexpr std::string_view EraSuffixes = " a.C. d.C.";
-constexpr std::size_t kSuffixWidth = 5;
+std::int16_t weekdayOfFirst = 0;  // of the month's first day: 0 = Sunday ... 6 = Saturday
+calendar_math::JulianDay dayBeforeFirst = 0.0;  // the day before the month's first day
 
 constexpr std::int16_t kScreenForeground = 7;
 constexpr std::int16_t kScreenBackground = 9;  // shown as blue
@@ -40,6 +38,11 @@ constexpr std::int16_t kYearColumn = 42;
 constexpr std::size_t kTitlePlaceWidth = 10;
 constexpr std::int16_t kGridRow = 11;
 constexpr std::int16_t kGridColumn = 22;
+// The field editor's echo of an unlisted scan code on the grid's bottom row runs past the
+// grid's right edge, to column 60 at most; drawing a month blanks what it left there.
+constexpr std::int16_t kEchoRow = 20;
+constexpr std::int16_t kEchoPastGridColumn = 58;
+constexpr std::size_t kEchoPastGridWidth = 3;
 
 struct FixedLine {
   std::int16_t row;
@@ -47,16 +50,27 @@ struct FixedLine {
   const char* text;
 };
 
-// Written once at start, in this order.
+// Written once at start, in this order; the reform's line goes between the first two.
+constexpr FixedLine kTitleLine = {2, 13, "Calendario perpetuo valido dal 4713 a.C.  al 3000 d.C."};
 constexpr FixedLine kFixedLines[] = {
-    {2, 13, "Calendario perpetuo valido dal 4713 a.C.  al 3000 d.C."},
-    {3, 14, "Giuliano fino al 4 ottobre 1582 e gregoriano dal 15."},
     {6, 15, "(Inserisci le prime tre lettere del nome del mese)"},
     {7, 12, "(L'anno storico 0 non esiste: inserisci Anno: 1 Epoca: A)"},
     {22, 28, "(Premi <Esc> per uscire)"},
 };
 
-void StartUp() {
+// The reform's line stands on row 3 centred like the title above it: its middle at column 40,
+// so today's 52 characters start at column 14.
+constexpr std::int16_t kReformRow = 3;
+constexpr int kReformLineMiddle = 40;
+
+void WriteReformLine() {
+  const std::string line = ReformLine(options.reform);
+  const int column = kReformLineMiddle - static_cast<int>(line.size() / 2);
+  WriteAt(kReformRow, static_cast<std::int16_t>(column < 1 ? 1 : column), line);
+}
+
+void StartUp(const CalendarOptions& chosen) {
+  options = chosen;
   month = 0;
   year = 0;
   era = 'D';
@@ -67,24 +81,16 @@ void StartUp() {
 
   console::SetColours(kScreenForeground, kScreenBackground);
   console::ClearScreen();
+  WriteAt(kTitleLine.row, kTitleLine.column, kTitleLine.text);
+  WriteReformLine();
   for (const FixedLine& line : kFixedLines) {
     WriteAt(line.row, line.column, line.text);
   }
+  SetWeekStart(options.mondayFirst ? WeekStart::kMonday : WeekStart::kSunday);
   ResetGrid(kGridRow, kGridColumn);
 
   ReadToday(month, year);
   era = 'D';
-}
-
-// The year as the title shows it: a blank, the number without leading zeros, the era suffix.
-// Astronomical 0 is " 1 a.C.", -4712 " 4713 a.C.", the longest at 10 characters.
-std::string TitleYearText(std::int16_t astronomicalYear) {
-  // Built by appending: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string.
-  const bool afterChrist = astronomicalYear >= 1;
-  std::string text(1, ' ');
-  text += std::to_string(afterChrist ? astronomicalYear : 1 - astronomicalYear);
-  text += afterChrist ? EraSuffixes.substr(kSuffixWidth) : EraSuffixes.substr(0, kSuffixWidth);
-  return text;
 }
 
 void DrawTitleLine() {
@@ -97,8 +103,8 @@ void DrawTitleLine() {
 
 }  // namespace
 
-int Main() {
-  StartUp();
+int Main(const CalendarOptions& chosen) {
+  StartUp(chosen);
   for (;;) {
     // The form takes the year as the user writes it; the previous pass left it astronomical.
     if (era == "A") {
@@ -110,16 +116,24 @@ int Main() {
     }
     // The field editor leaves its own colours set; the month is drawn in the screen colours.
     console::SetColours(kScreenForeground, kScreenBackground);
-    dayCount = calendar_math::DaysInMonth(month, year);
-    weekdayOfFirst = calendar_math::FirstWeekday(month, year);
-    dayBeforeFirst = calendar_math::DateToJulianDay(1, month, year) + (-1.0);
-    FillGrid(weekdayOfFirst, dayCount, dayBeforeFirst);
+    // The month's first day is its 1st unless the reform drops the month's beginning.
+    const calendar_math::JulianDay reform = options.reform;
+    dayCount = calendar_math::DaysInMonth(month, year, reform);
+    weekdayOfFirst = calendar_math::FirstWeekday(month, year, reform);
+    const std::int16_t firstDay = calendar_math::FirstDayOfMonth(month, year, reform);
+    dayBeforeFirst = calendar_math::DateToJulianDay(firstDay, month, year, reform) + (-1.0);
+    FillGrid(weekdayOfFirst, dayCount, dayBeforeFirst, reform);
     DrawTitleLine();
     DrawGrid(kGridRow, kGridColumn);
+    WriteAt(kEchoRow, kEchoPastGridColumn, std::string(kEchoPastGridWidth, ' '));
   }
   console::SetColours(kExitForeground, kExitBackground);
   console::ClearScreen();
   return 0;
+}
+
+int Main() {
+  return Main(CalendarOptions{});
 }
 
 }  // namespace calendar

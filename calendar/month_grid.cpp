@@ -1,6 +1,7 @@
 // The month grid: five fixed 36-byte lines of code page 437 box drawing and the six week rows
 // that hold the last filled month, drawn through the console as whole lines. Rows and columns
-// count from 1; the cell of weekday j (0 Sunday) spans characters 5j+1 (its left line) to 5j+5.
+// count from 1; the cell of grid column j (0 the week's first day, Sunday or Monday) spans
+// characters 5j+1 (its left line) to 5j+5.
 #include "calendar/month_grid.h"
 
 #include <algorithm>
@@ -34,6 +35,11 @@ constexpr char kCross = '\xC5';
 
 constexpr const char* kWeekdayNames[kWeekdays] = {"Dom", "Lun", "Mar", "Mer", "Gio", "Ven", "Sab"};
 
+// The grid column of weekday (0 Sunday - 6 Saturday) in a week that begins on start.
+int ColumnOf(int weekday, WeekStart start) {
+  return start == WeekStart::kMonday ? (weekday + kWeekdays - 1) % kWeekdays : weekday;
+}
+
 // A line of the grid: left, then seven four-character cells split by a separator, then right.
 std::string GridLine(char left, char separator, char right, char fill) {
   std::string line(1, left);
@@ -44,16 +50,18 @@ std::string GridLine(char left, char separator, char right, char fill) {
   return line;
 }
 
-std::string HeaderLine() {
+std::string HeaderLine(WeekStart start) {
   std::string line(1, kVertical);
-  for (const char* name : kWeekdayNames) {
-    line += std::string(name) + ' ' + kVertical;
+  for (int column = 0; column < kWeekdays; ++column) {
+    const int weekday = start == WeekStart::kMonday ? (column + 1) % kWeekdays : column;
+    line += std::string(kWeekdayNames[weekday]) + ' ' + kVertical;
   }
   return line;
 }
 
 const std::string GridTopBorder = GridLine(kTopLeft, kTopTee, kTopRight, kHorizontal);
-const std::string GridHeader = HeaderLine();
+const std::string GridHeader = HeaderLine(WeekStart::kSunday);
+const std::string GridHeaderFromMonday = HeaderLine(WeekStart::kMonday);
 const std::string GridSeparator = GridLine(kLeftTee, kCross, kRightTee, kHorizontal);
 const std::string GridEmptyRow = GridLine(kVertical, kVertical, kVertical, ' ');
 const std::string GridBottomBorder = GridLine(kBottomLeft, kBottomTee, kBottomRight, kHorizontal);
@@ -65,8 +73,13 @@ WeekRows EmptyWeekRows() {
 }
 
 WeekRows gridRows = EmptyWeekRows();
+WeekStart gridWeekStart = WeekStart::kSunday;
 
 }  // namespace
+
+void SetWeekStart(WeekStart start) {
+  gridWeekStart = start;
+}
 
 const WeekRows& GridRows() {
   return gridRows;
@@ -83,40 +96,53 @@ void ResetGrid(std::int16_t row, std::int16_t column) {
 
 void DrawGrid(std::int16_t row, std::int16_t column) {
   // Rows past the 16-bit range clamp in the console anyway; the sums stay in int.
-  const auto at = [row](int offset) { return static_cast<std::int16_t>(row + offset); };
-  WriteAt(row, column, GridTopBorder);
-  WriteAt(at(1), column, GridHeader);
-  WriteAt(at(2), column, GridSeparator);
-  for (std::size_t week = 0; week < gridRows.size(); ++week) {
-    WriteAt(at(3 + static_cast<int>(week)), column, gridRows[week]);
+  const GridLineTexts lines = GridLines(gridRows, gridWeekStart);
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    WriteAt(static_cast<std::int16_t>(row + static_cast<int>(line)), column, lines[line]);
   }
-  WriteAt(at(9), column, GridBottomBorder);
 }
 
 void FillGrid(std::int16_t weekdayOfFirst, std::int16_t dayCount,
-              calendar_math::JulianDay dayBeforeFirst) {
-  gridRows = MonthWeekRows(weekdayOfFirst, dayCount, dayBeforeFirst);
+              calendar_math::JulianDay dayBeforeFirst, calendar_math::JulianDay reform) {
+  gridRows = MonthWeekRows(weekdayOfFirst, dayCount, dayBeforeFirst, reform, gridWeekStart);
 }
 
 WeekRows MonthWeekRows(std::int16_t weekdayOfFirst, std::int16_t dayCount,
-                       calendar_math::JulianDay dayBeforeFirst) {
+                       calendar_math::JulianDay dayBeforeFirst, calendar_math::JulianDay reform,
+                       WeekStart start) {
   WeekRows rows = EmptyWeekRows();
   int day = 0;  // 0 to dayCount + 1: the month's days in sequence
   for (std::size_t week = 0; week < rows.size(); ++week) {
-    // A weekday below 0 (the remainder's sign before 4713 BC) starts the month on Sunday
-    // rather than writing outside the row.
-    const int firstColumn = week == 0 ? std::max<int>(weekdayOfFirst, 0) : 0;
-    for (int weekday = firstColumn; weekday < kWeekdays; ++weekday) {
+    // A weekday outside 0-6 (the remainder's sign before 4713 BC) starts the month in the
+    // first column rather than writing outside the row.
+    const bool known = weekdayOfFirst >= 0 && weekdayOfFirst < kWeekdays;
+    const int firstColumn = week == 0 && known ? ColumnOf(weekdayOfFirst, start) : 0;
+    for (int column = firstColumn; column < kWeekdays; ++column) {
       ++day;
       if (day > dayCount) {
         return rows;
       }
-      const calendar_math::DateText date = calendar_math::JulianDayToDate(dayBeforeFirst + day);
-      const std::size_t cell = static_cast<std::size_t>(weekday * kCellWidth) + kDayOffsetInCell;
+      const calendar_math::DateText date =
+          calendar_math::JulianDayToDate(dayBeforeFirst + day, reform);
+      const std::size_t cell = static_cast<std::size_t>(column * kCellWidth) + kDayOffsetInCell;
       rows[week].replace(cell, kDayLength, date, kDayInDateText, kDayLength);
     }
   }
   return rows;
+}
+
+GridLineTexts GridLines(const WeekRows& rows, WeekStart start) {
+  GridLineTexts lines;
+  lines[0] = GridTopBorder;
+  lines[1] = start == WeekStart::kMonday ? GridHeaderFromMonday : GridHeader;
+  lines[2] = GridSeparator;
+  std::copy(rows.begin(), rows.end(), lines.begin() + 3);
+  lines[9] = GridBottomBorder;
+  return lines;
+}
+
+bool IsEmptyWeekRow(const std::string& row) {
+  return row == GridEmptyRow;
 }
 
 }  // namespace calendar

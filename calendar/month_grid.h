@@ -1,5 +1,6 @@
-// The month grid: a bordered table of seven weekday columns, Sunday first, and six week rows,
-// held as 36-byte code page 437 texts and drawn as whole lines. Rows and columns count from 1.
+// The month grid: a bordered table of seven weekday columns, Sunday first (or Monday first when
+// chosen), and six week rows, held as 36-byte code page 437 texts and drawn as whole lines. The
+// screen and the printed calendar take their lines from here. Rows and columns count from 1.
 #pragma once
 
 #include <array>
@@ -11,6 +12,15 @@
 namespace calendar {
 
 using WeekRows = std::array<std::string, 6>;
+// The grid's ten lines: top border, weekday heads, separator, the six week rows, bottom border.
+using GridLineTexts = std::array<std::string, 10>;
+
+// The weekday of the grid's first column.
+enum class WeekStart { kSunday, kMonday };
+
+// Chooses the first column of the grid that FillGrid fills and DrawGrid draws (Sunday until
+// chosen otherwise); the week rows already filled stay as they are.
+void SetWeekStart(WeekStart start);
 
 // The six week rows (1 at the top), each 36 bytes; they keep the last filled month.
 const WeekRows& GridRows();
@@ -21,13 +31,22 @@ void ClearGridRows();
 void ResetGrid(std::int16_t row, std::int16_t column);
 // Draws the ten grid lines with the top-left corner at (row, column) in the current colours.
 void DrawGrid(std::int16_t row, std::int16_t column);
-// Fills the week rows with the month whose 1st falls on weekdayOfFirst (0 Sunday - 6 Saturday),
-// dayCount days long, the day before its 1st being dayBeforeFirst. Draws nothing.
+// Fills the week rows with the month whose first day (its 1st, or the first day a reform
+// leaves it) falls on weekdayOfFirst (0 Sunday - 6 Saturday), dayCount days long, the day
+// before its first day being dayBeforeFirst; each day's number is its date under reform.
+// Draws nothing.
 void FillGrid(std::int16_t weekdayOfFirst, std::int16_t dayCount,
-              calendar_math::JulianDay dayBeforeFirst);
-// The week rows FillGrid would give for that month (dayCount 0: the empty rows), leaving the
-// grid's own rows as they are.
+              calendar_math::JulianDay dayBeforeFirst,
+              calendar_math::JulianDay reform = calendar_math::kDefaultReform);
+// The week rows FillGrid would give for that month under reform with weeks from start
+// (dayCount 0: the empty rows), leaving the grid's own rows as they are.
 WeekRows MonthWeekRows(std::int16_t weekdayOfFirst, std::int16_t dayCount,
-                       calendar_math::JulianDay dayBeforeFirst);
+                       calendar_math::JulianDay dayBeforeFirst,
+                       calendar_math::JulianDay reform = calendar_math::kDefaultReform,
+                       WeekStart start = WeekStart::kSunday);
+// The ten lines DrawGrid writes for rows, the weekday heads from start ("Dom" or "Lun" first).
+GridLineTexts GridLines(const WeekRows& rows, WeekStart start);
+// Whether a week row holds no day.
+bool IsEmptyWeekRow(const std::string& row);
 
 }  // namespace calendar

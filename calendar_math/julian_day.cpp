@@ -1,4 +1,5 @@
-// Julian day conversions and the weekday of a month's first day. A JulianDay is the
+// Julian day conversions and the weekday of a month's first day, under a reform given as the
+// JulianDay of the first Gregorian day. A JulianDay is the
 // midnight that begins a date (n + 0.5); years are astronomical and 16-bit. The steps and their
 // names (Y, M, K, G, Z, F, A, B, C, D, E) are the usual ones; each intermediate keeps its
 // documented width: 16-bit ones are converted back from int deliberately (C++20 conversion wraps
@@ -37,7 +38,6 @@ static_assert((-7 >> 2) == -2, "floor division by 4 is an arithmetic shift (C++2
 // Constants of the conversion steps.
 constexpr double kReformKey = 1582.1015;  // the double nearest to 1582.1015
 constexpr std::int16_t kReformKeyYear = 1582;
-constexpr std::int32_t kFirstGregorianDayNumber = 2299161;  // 15 October 1582
 constexpr double kGregorianEpoch = 1867216.25;
 constexpr double kDaysPerGregorianCentury = 36524.25;
 constexpr double kDaysPerMonthFactor = 30.6001;
@@ -120,6 +120,26 @@ bool KeyIsGregorian(std::int16_t day, std::int16_t month, std::int16_t year) {
   return static_cast<double>(key) >= kReformKey;
 }
 
+// Step 2: the Gregorian correction G of the shifted year Y, the centuries taken by floor
+// division: for the positive years of the default reform the same as truncation, and right
+// for the proleptic Gregorian years before AD 1 as well.
+std::int32_t GregorianCorrection(std::int16_t Y) {
+  const std::int16_t A = To16(Y / 100 - (Y % 100 < 0 ? 1 : 0));  // |A| <= 328
+  return 2 - A + (A >> 2);                                       // >> 2: floor(A / 4)
+}
+
+// Step 3: the midnight of the date from the shifted year and month, the day and G.
+JulianDay JulianDayOfShifted(std::int16_t Y, std::int16_t M, std::int16_t day, std::int32_t G) {
+  // Y + 4716 is a 16-bit sum: 3 to 7716 for the system's years, wrapping above 28051.
+  const std::int32_t year_days = FloorJulianYearDays(To16(Y + kYearShift));
+  // M + 1 is 4 to 15 for months 1-12, so the product is positive and truncation is its floor.
+  const std::int32_t month_days =
+      FloorToInt32(kDaysPerMonthFactor * static_cast<double>(M + 1));  // |.| < 2^20
+  // Every term is whole and below 2^25, so the sum in int is the sum in doubles.
+  const std::int32_t whole = year_days + month_days + day + G - kDayShift;
+  return static_cast<double>(whole) - 0.5;
+}
+
 // The two digits of each number 0 to 99, "00" to "99".
 constexpr std::array<char, 200> kDigitPairs = [] {
   std::array<char, 200> pairs{};
@@ -183,44 +203,45 @@ void PutReal(char* field, std::size_t width, double value) {
 
 }  // namespace
 
-JulianDay DateToJulianDay(std::int16_t day, std::int16_t month, std::int16_t year) {
+JulianDay DateToJulianDay(std::int16_t day, std::int16_t month, std::int16_t year,
+                          JulianDay reform) {
   // Step 1: January and February move to the end of the previous year. M = month + 12 is at
   // most 14; Y wraps only for year -32768.
   const bool early = month <= 2;
   const std::int16_t Y = early ? To16(year - 1) : year;
   const std::int16_t M = early ? To16(month + 12) : month;
 
-  // Step 2: the calendar, by the key of the given (not the shifted) date.
-  std::int32_t G = 0;
-  if (KeyIsGregorian(day, month, year)) {
-    const std::int16_t A = To16(Y / 100);  // truncating, |A| <= 327
-    G = 2 - A + A / 4;
+  // Step 2: the calendar. The default reform goes by the key of the given (not the shifted)
+  // date; any other by where the date, read as Gregorian, falls: on or after the reform's day
+  // (its midnight + 1 beyond the reform), or before it. For days 1-31 and months 1-12 the two
+  // make the same choice for 15 October 1582.
+  if (reform == kDefaultReform) {
+    return JulianDayOfShifted(Y, M, day,
+                              KeyIsGregorian(day, month, year) ? GregorianCorrection(Y) : 0);
   }
-
-  // Step 3. Y + 4716 is a 16-bit sum: 3 to 7716 for the system's years, wrapping above 28051.
-  const std::int32_t year_days = FloorJulianYearDays(To16(Y + kYearShift));
-  // M + 1 is 4 to 15 for months 1-12, so the product is positive and truncation is its floor.
-  const std::int32_t month_days =
-      FloorToInt32(kDaysPerMonthFactor * static_cast<double>(M + 1));  // |.| < 2^20
-  // Every term is whole and below 2^25, so the sum in int is the sum in doubles.
-  const std::int32_t whole = year_days + month_days + day + G - kDayShift;
-  return static_cast<double>(whole) - 0.5;
+  const JulianDay gregorian = JulianDayOfShifted(Y, M, day, GregorianCorrection(Y));
+  if (gregorian + 1.0 > reform) {
+    return gregorian;
+  }
+  return JulianDayOfShifted(Y, M, day, 0);
 }
 
-DateText JulianDayToDate(JulianDay jd) {
+DateText JulianDayToDate(JulianDay jd, JulianDay reform) {
   // Step 1: Z is the number of the civil day (0 to 2817152 in the range), F the fraction since
   // midnight (0 for a midnight).
   const double x = jd + 0.5;
   const std::int32_t Z = FloorClampedToInt32(x);
   const double F = x - static_cast<double>(Z);
 
-  // Step 2: the Gregorian correction. Z - 1867216.25 > 0 here, so truncation is the floor; the
-  // quotient is below 58745 (alpha is 11 to 26 in the range), and alpha wraps to 16 bits above
-  // 32767 (Z above 1.2e9).
+  // Step 2: the Gregorian correction from the reform's day on (day Z is Gregorian when its
+  // midnight Z - 0.5 is at or after the reform's day; Z + 0.5 is exact in a double). Under the
+  // default Z - 1867216.25 > 0 here; a proleptic Gregorian day before 1867216 needs the floor.
+  // The quotient's magnitude is below 58800 (alpha is 11 to 26 for the default's range), and
+  // alpha wraps to 16 bits above 32767 (Z above 1.2e9).
   std::int32_t A = Z;
-  if (Z >= kFirstGregorianDayNumber) {
-    const std::int16_t alpha = To16(static_cast<std::int32_t>(
-        (static_cast<double>(Z) - kGregorianEpoch) / kDaysPerGregorianCentury));
+  if (static_cast<double>(Z) + 0.5 > reform) {
+    const std::int16_t alpha =
+        To16(FloorToInt32((static_cast<double>(Z) - kGregorianEpoch) / kDaysPerGregorianCentury));
     A = To32(static_cast<std::int64_t>(Z) + 1 + alpha - (alpha >> 2));  // >> 2: floor(alpha / 4)
   }
 
@@ -261,8 +282,10 @@ DateText JulianDayToDate(JulianDay jd) {
   return DateText(text.data(), text.size());
 }
 
-std::int16_t FirstWeekday(std::int16_t month, std::int16_t year) {
-  const JulianDay jd = DateToJulianDay(1, month, year);
+std::int16_t FirstWeekday(std::int16_t month, std::int16_t year, JulianDay reform) {
+  // Under the default every month begins on its 1st.
+  const std::int16_t first = reform == kDefaultReform ? 1 : FirstDayOfMonth(month, year, reform);
+  const JulianDay jd = DateToJulianDay(first, month, year, reform);
   // |jd| < 2^24 for every argument, and jd + 1.5 is whole; n >= 1 in the system's range.
   const std::int32_t n = RoundToInt32(jd + 1.5);
   return To16(n % 7);  // truncating: -6 to 6

@@ -1,6 +1,8 @@
-// Leap years, date validity and month lengths, for astronomical 16-bit years.
-// Truth values are -1 and 0. The month length is counted down through the validity rules; there
-// is no table of month lengths.
+// Leap years, date validity, the days that exist and month lengths, for astronomical 16-bit
+// years under a reform given as the JulianDay of the first Gregorian day. Truth values are -1
+// and 0. Under the default reform the month length is counted down through the validity rules;
+// under any other it is the count of the month's days that exist. There is no table of month
+// lengths.
 #include <cstdint>
 
 #include "calendar_math/calendar_math.h"
@@ -11,7 +13,8 @@ namespace {
 constexpr std::int16_t kTrue = -1;
 constexpr std::int16_t kFalse = 0;
 
-// The first year of the Gregorian leap-year rule, and the reform month with its lost days.
+// The default reform: the first year of the Gregorian leap-year rule, and the reform month
+// with its lost days.
 constexpr int kFirstGregorianLeapRuleYear = 1600;
 constexpr int kReformYear = 1582;
 constexpr int kReformMonth = 10;
@@ -20,21 +23,53 @@ constexpr int kDaysDroppedByReform = 10;
 constexpr int kLongestMonth = 31;
 constexpr int kShortestMonth = 28;
 constexpr std::int16_t kDaysOfNoMonth = 0;
+constexpr std::int16_t kFirstDay = 1;
+
+bool IsJulianLeapYear(int year) {
+  return year % 4 == 0;  // truncating: the remainder carries the year's sign
+}
+
+bool IsGregorianLeapYear(int year) {
+  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+// Whether the day whose midnight is jd is Gregorian: its midnight is at or after the reform's
+// day (the day that contains the reform), that is jd + 1 lies beyond the reform.
+bool IsGregorianDay(JulianDay jd, JulianDay reform) {
+  return jd + 1.0 > reform;
+}
+
+// Whether a date that the validity rules accept is one that the reform drops: read as
+// Gregorian it falls before the reform, so it is taken as Julian, and as Julian it falls on or
+// after the reform.
+bool IsDroppedDate(std::int16_t day, std::int16_t month, std::int16_t year, JulianDay reform) {
+  return !IsGregorianDay(DateToJulianDay(day, month, year, kGregorianEverywhere), reform) &&
+         IsGregorianDay(DateToJulianDay(day, month, year, kJulianEverywhere), reform);
+}
 
 }  // namespace
 
-std::int16_t IsLeapYear(std::int16_t year) {
-  const int y = year;  // remainders below truncate, so they carry the year's sign
-  if (y % 4 != 0) {
-    return kFalse;
+std::int16_t IsLeapYear(std::int16_t year, JulianDay reform) {
+  if (reform == kDefaultReform) {
+    if (!IsJulianLeapYear(year)) {
+      return kFalse;
+    }
+    if (year >= kFirstGregorianLeapRuleYear && year % 100 == 0 && year % 400 != 0) {
+      return kFalse;
+    }
+    return kTrue;
   }
-  if (y >= kFirstGregorianLeapRuleYear && y % 100 == 0 && y % 400 != 0) {
-    return kFalse;
+  // 29 February read as Gregorian (1 March in a common year) on or after the reform: the
+  // Gregorian rule. Otherwise the Julian one, unless the reform drops the day.
+  if (IsGregorianDay(DateToJulianDay(29, 2, year, kGregorianEverywhere), reform)) {
+    return IsGregorianLeapYear(year) ? kTrue : kFalse;
   }
-  return kTrue;
+  const bool kept = !IsGregorianDay(DateToJulianDay(29, 2, year, kJulianEverywhere), reform);
+  return IsJulianLeapYear(year) && kept ? kTrue : kFalse;
 }
 
-std::int16_t IsValidDate(std::int16_t day, std::int16_t month, std::int16_t year) {
+std::int16_t IsValidDate(std::int16_t day, std::int16_t month, std::int16_t year,
+                         JulianDay reform) {
   // All five rules are evaluated on every call, IsLeapYear included, by design.
   std::int16_t valid = kTrue;
   if (day > 31 || day < 1) {
@@ -49,14 +84,28 @@ std::int16_t IsValidDate(std::int16_t day, std::int16_t month, std::int16_t year
   if (month == 2 && day > 29) {
     valid = kFalse;
   }
-  const std::int16_t leap = IsLeapYear(year);
+  const std::int16_t leap = IsLeapYear(year, reform);
   if (month == 2 && day > 28 && leap == kFalse) {
     valid = kFalse;
   }
   return valid;
 }
 
-std::int16_t DaysInMonth(std::int16_t month, std::int16_t year) {
+std::int16_t DateExists(std::int16_t day, std::int16_t month, std::int16_t year, JulianDay reform) {
+  if (IsValidDate(day, month, year, reform) == kFalse) {
+    return kFalse;
+  }
+  return IsDroppedDate(day, month, year, reform) ? kFalse : kTrue;
+}
+
+std::int16_t DaysInMonth(std::int16_t month, std::int16_t year, JulianDay reform) {
+  if (reform != kDefaultReform) {
+    int days = 0;
+    for (int d = 1; d <= kLongestMonth; ++d) {
+      days += DateExists(static_cast<std::int16_t>(d), month, year, reform) != kFalse ? 1 : 0;
+    }
+    return static_cast<std::int16_t>(days);
+  }
   // The count-down tests 31, 30, 29 and 28; day 28 passes for every month 1-12, so only a
   // month outside 1-12 runs out of tests, and it has no days.
   for (int d = kLongestMonth; d >= kShortestMonth; --d) {
@@ -68,6 +117,18 @@ std::int16_t DaysInMonth(std::int16_t month, std::int16_t year) {
     }
   }
   return kDaysOfNoMonth;
+}
+
+std::int16_t FirstDayOfMonth(std::int16_t month, std::int16_t year, JulianDay reform) {
+  if (reform == kDefaultReform) {
+    return kFirstDay;  // October 1582 loses its middle, every other month nothing
+  }
+  for (int d = 1; d <= kLongestMonth; ++d) {
+    if (DateExists(static_cast<std::int16_t>(d), month, year, reform) != kFalse) {
+      return static_cast<std::int16_t>(d);
+    }
+  }
+  return kFirstDay;
 }
 
 }  // namespace calendar_math

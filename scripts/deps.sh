@@ -21,6 +21,7 @@ test_packages=(
   libicu-dev              # independent calendar used by the exhaustive check
   libnova-dev             # comparison point for the arithmetic benchmark
   libvterm-dev            # terminal emulator behind the pseudo-terminal tests
+  ncal                    # comparison point for the printed month's benchmark
   clang libclang-rt-14-dev  # libFuzzer for the key-stream fuzzers
 )
 package_packages=(

@@ -531,7 +531,7 @@ termios PtyProgram::Modes() const {
   return modes;
 }
 
-PipedRun RunWithoutTerminal(const Options& options) {
+PipedRun RunWithoutTerminal(const Options& options, StandardOutput where) {
   PipedRun run;
   int out[2];
   int err[2];
@@ -539,20 +539,32 @@ PipedRun RunWithoutTerminal(const Options& options) {
     ADD_FAILURE() << "pipe: " << std::strerror(errno);
     return run;
   }
+  if (where == StandardOutput::kClosedPipe) {
+    close(out[0]);  // nobody will read: the first write meets a closed pipe
+    out[0] = -1;
+  }
   const ExecArguments arguments(options);
   const pid_t pid = fork();
   if (pid == 0) {
     setsid();  // no controlling terminal, even when the tests run from one
     const int null = open("/dev/null", O_RDONLY);
     dup2(null, STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
+    if (where == StandardOutput::kFullDevice) {
+      const int full = open("/dev/full", O_WRONLY);
+      dup2(full, STDOUT_FILENO);
+      close(full);
+    } else if (where == StandardOutput::kClosed) {
+      close(STDOUT_FILENO);
+    } else {
+      dup2(out[1], STDOUT_FILENO);
+    }
     dup2(err[1], STDERR_FILENO);
     Exec(arguments);
   }
   close(out[1]);
   close(err[1]);
   const Clock::time_point deadline = Clock::now() + kTimeout;
-  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};  // a negative fd is left out
   std::string* texts[2] = {&run.out, &run.err};
   while ((fds[0].fd >= 0 || fds[1].fd >= 0) && poll(fds, 2, MillisecondsLeft(deadline)) > 0) {
     for (int i = 0; i < 2; ++i) {

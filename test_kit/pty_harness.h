@@ -166,7 +166,11 @@ struct PipedRun {
   std::string out;
   std::string err;
 };
-PipedRun RunWithoutTerminal(const Options& options);
+// Where a program run without a terminal writes its standard output: a pipe that is read (the
+// usual), /dev/full (every write fails with ENOSPC), a pipe whose reading end is already
+// closed (EPIPE, or SIGPIPE), or nowhere: the descriptor closed (EBADF).
+enum class StandardOutput { kPipe, kFullDevice, kClosedPipe, kClosed };
+PipedRun RunWithoutTerminal(const Options& options, StandardOutput out = StandardOutput::kPipe);
 
 // Expects the terminal as the user had it once the program has ended: alternate screen left,
 // cursor shown, echo, line editing, signals and CR translation back on.

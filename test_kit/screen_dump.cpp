@@ -75,6 +75,18 @@ std::string LineDiff(const std::string& expected, const std::string& actual) {
   return diff.str();
 }
 
+// The whole file at path into contents; false when it cannot be opened.
+bool ReadWhole(const std::string& path, std::string& contents) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    return false;
+  }
+  std::ostringstream read;
+  read << file.rdbuf();
+  contents = read.str();
+  return true;
+}
+
 }  // namespace
 
 std::string RowUtf8(const console::ScreenModel& model, int row) {
@@ -104,31 +116,39 @@ std::string ScreenColours(const console::ScreenModel& model) {
 }
 
 void ExpectGoldenScreen(const console::ScreenModel& model, const std::string& name) {
+  ExpectGoldenText(GoldenText(model), name);
+}
+
+void ExpectGoldenText(const std::string& actual, const std::string& name) {
   const std::string path = GoldenPath(name);
-  const std::string actual = GoldenText(model);
   if (UpdateRequested()) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << actual;
     if (!file) {
-      ADD_FAILURE() << "could not write golden screen " << path;
+      ADD_FAILURE() << "could not write golden file " << path;
     }
     return;
   }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    ADD_FAILURE() << "no golden screen " << path
-                  << " (run with CALENDARIO_UPDATE_GOLDEN=1 to write it)\nthe screen is:\n"
+  std::string expected;
+  if (!ReadWhole(path, expected)) {
+    ADD_FAILURE() << "no golden file " << path
+                  << " (run with CALENDARIO_UPDATE_GOLDEN=1 to write it)\nthe text is:\n"
                   << actual;
     return;
   }
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  const std::string expected = contents.str();
   if (expected != actual) {
-    ADD_FAILURE() << "the screen differs from golden " << name
+    ADD_FAILURE() << "the text differs from golden " << name
                   << " (CALENDARIO_UPDATE_GOLDEN=1 rewrites it)\n"
                   << LineDiff(expected, actual);
   }
+}
+
+std::string GoldenFile(const std::string& name) {
+  std::string contents;
+  if (!ReadWhole(GoldenPath(name), contents)) {
+    ADD_FAILURE() << "no golden file " << GoldenPath(name);
+  }
+  return contents;
 }
 
 }  // namespace test_support

@@ -1,5 +1,6 @@
 // Test helpers that read the console's screen model as text: rows as UTF-8, a colour layer,
-// and golden files under tests/golden/ (CALENDARIO_UPDATE_GOLDEN=1 rewrites them).
+// and golden files under tests/golden/ of screens and of printed texts
+// (CALENDARIO_UPDATE_GOLDEN=1 rewrites them).
 #pragma once
 
 #include <string>
@@ -19,5 +20,10 @@ std::string ScreenColours(const console::ScreenModel& model);
 // GoogleTest failure with a line diff when they differ; with CALENDARIO_UPDATE_GOLDEN=1 it
 // writes the file instead.
 void ExpectGoldenScreen(const console::ScreenModel& model, const std::string& name);
+// The same for a text kept as it is (a printed calendar): tests/golden/<name>.txt holds
+// exactly text.
+void ExpectGoldenText(const std::string& text, const std::string& name);
+// The contents of tests/golden/<name>.txt, or "" (and a test failure) when it cannot be read.
+std::string GoldenFile(const std::string& name);
 
 }  // namespace test_support

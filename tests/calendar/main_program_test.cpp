@@ -3,6 +3,8 @@
 // the exit screen. Screens are checked as the user sees them, rows and columns from 1.
 #include <gtest/gtest.h>
 
+#include "calendar/calendar_options.h"
+#include "calendar/reform_option.h"
 #include "console/cp437.h"
 #include "session.h"
 #include "test_kit/screen_dump.h"
@@ -233,6 +235,113 @@ TEST(CalendarSession, EachRunStartsAfresh) {
   EXPECT_EQ(screen.RowText(10), kBlankRow);
   EXPECT_EQ(FirstWeek(screen), "│    │    │    │    │    │    │    │");
   EXPECT_EQ(second.status, 0);
+}
+
+// Column 33, the sign place before the year field, is blank while the field is edited: the
+// field shows its own sign. After a negative year it used to read "--5", and a range error
+// then offered the current year as "-2026".
+TEST(CalendarSession, TheYearFieldShowsOnlyItsOwnSign) {
+  const std::string negative = "<Enter>" + Year("-5") + "<Enter>";  // -5 D, shown as 6 BC
+  const struct {
+    const char* label;
+    std::string keys;  // up to the moment of the form's row below
+    const char* form;
+    const char* field;
+  } cases[] = {
+      {"the form opens after a negative year", negative, "Mese: DIC  Anno:-5     Epoca: D",
+       "month"},
+      {"editing that year", negative + "<Enter>", "Mese: DIC  Anno: -5\xB1\xB1  Epoca: D", "year"},
+      {"the current year after a range error", negative + "<Enter>" + Year("5000") + "<Enter>",
+       "Mese: DIC  Anno: 2026  Epoca: D", "year"},
+      {"the era after a negative year", negative + "<Enter>" + Year("-7"),
+       "Mese: DIC  Anno:   -7  Epoca: D", "era"},
+      {"a positive year", "<Enter>", "Mese: DIC  Anno: 2026  Epoca: D", "year"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const Session session = RunMain(c.keys + "|<Esc><Esc><Esc>");
+    ASSERT_EQ(session.snapshots.size(), 1u);
+    const console::ScreenModel& screen = session.snapshots[0].screen;
+    EXPECT_EQ(FormText(screen).substr(0, 31), c.form);
+    EXPECT_EQ(ActiveField(screen), c.field);
+    EXPECT_EQ(int{screen.At(5, 33).foreground}, 12) << "the number text's colour";
+  }
+}
+
+// The echo of an Alt key (Alt+M: "2" at column 50, blanks to 57, "50" at columns 58-59) is gone
+// once the next month is drawn: the grid's bottom border covers columns 50-57, and columns
+// 58-60 are blank again.
+TEST(CalendarSession, DrawingAMonthClearsTheScanCodeEcho) {
+  const Session session = RunMain("<Enter><Enter><Enter><Alt-M>|<Enter><Enter><Enter>|<Esc>");
+  ASSERT_EQ(session.snapshots.size(), 2u);
+  const std::string echoed = console::Cp437ToUtf8(session.snapshots[0].screen.RowText(20));
+  EXPECT_EQ(echoed.substr(echoed.size() - 31), "2       50" + std::string(21, ' '))
+      << "the echo, over the border's end and past it";
+  const console::ScreenModel& redrawn = session.snapshots[1].screen;
+  EXPECT_EQ(console::Cp437ToUtf8(redrawn.RowText(20).substr(21)),
+            "└────┴────┴────┴────┴────┴────┴────┘                       ");
+  for (int column = 58; column <= 60; ++column) {
+    EXPECT_EQ(redrawn.At(20, column), (console::Cell{' ', 7, 1})) << "column " << column;
+  }
+}
+
+// A month under another country's reform shows only the days it had: September 1752 in
+// Britain loses 3 to 13, February 1918 in Russia begins on the 14th; row 3 names the change.
+TEST(CalendarSession, MonthsOfAnotherReform) {
+  const struct {
+    const char* code;
+    std::string keys;
+    const char* golden;
+  } cases[] = {
+      {"GB", "set<Enter>" + Year("1752") + "<Enter>", "calendar_september_1752_gb"},
+      {"RU", "feb<Enter>" + Year("1918") + "<Enter>", "calendar_february_1918_ru"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    calendar::CalendarOptions options;
+    std::string error;
+    ASSERT_TRUE(calendar::ParseReform(c.code, options.reform, error)) << error;
+    const Session session = RunMain(c.keys + "|<Esc>", "12-23-2026", options);
+    ASSERT_EQ(session.snapshots.size(), 1u);
+    test_support::ExpectGoldenScreen(session.snapshots[0].screen, c.golden);
+    EXPECT_EQ(session.beeps, 0);
+  }
+}
+
+// Row 3 names the reform, centred like the title above it (its middle at column 40), and
+// nothing else of the first screen changes.
+TEST(CalendarSession, TheThirdRowNamesTheReformCentred) {
+  const Session standard = RunMain("|<Esc>");
+  ASSERT_EQ(standard.snapshots.size(), 1u);
+  const struct {
+    const char* value;
+    int column;  // of the line's first character
+    const char* line;
+  } cases[] = {
+      {"IT", 14, "Giuliano fino al 4 ottobre 1582 e gregoriano dal 15."},
+      {"GB", 13, "Giuliano fino al 2 settembre 1752 e gregoriano dal 14."},
+      {"FR", 14, "Giuliano fino al 9 dicembre 1582 e gregoriano dal 20."},
+      {"RU", 9, "Giuliano fino al 31 gennaio 1918 e gregoriano dal 14 febbraio."},
+      {"giuliano", 19, "Calendario giuliano in tutto l'intervallo."},
+      {"gregoriano", 13, "Calendario gregoriano prolettico in tutto l'intervallo."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    calendar::CalendarOptions options;
+    std::string error;
+    ASSERT_TRUE(calendar::ParseReform(c.value, options.reform, error)) << error;
+    const Session session = RunMain("|<Esc>", "12-23-2026", options);
+    ASSERT_EQ(session.snapshots.size(), 1u);
+    const console::ScreenModel& screen = session.snapshots[0].screen;
+    std::string row = kBlankRow;
+    row.replace(static_cast<std::size_t>(c.column - 1), std::string(c.line).size(), c.line);
+    EXPECT_EQ(screen.RowText(3), row);
+    for (int other = 1; other <= kRows; ++other) {
+      if (other != 3) {
+        EXPECT_EQ(screen.RowText(other), standard.snapshots[0].screen.RowText(other)) << other;
+      }
+    }
+  }
 }
 
 }  // namespace

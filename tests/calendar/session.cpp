@@ -52,12 +52,13 @@ std::vector<std::string> ScriptKeys(std::string_view script) {
 
 }  // namespace
 
-Session RunMain(std::string_view script, const std::string& today) {
+Session RunMain(std::string_view script, const std::string& today,
+                const calendar::CalendarOptions& options) {
   SnapshotDevice device(ScriptKeys(script), today);
   console::ScopedDevice guard(device);
   Session session;
   try {
-    session.status = calendar::Main();
+    session.status = calendar::Main(options);
   } catch (const console::KeyScriptExhausted&) {
     session.status = -1;
   }

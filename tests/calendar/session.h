@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/calendar_options.h"
 #include "console/screen_model.h"
 #include "field_editor/field_editor.h"
 
@@ -28,9 +29,10 @@ struct Session {
   std::size_t keysLeft = 0;
 };
 
-// Runs Main from start-up with the keys of script (ParseKeys syntax plus "|" marks) and today's
-// date "mm-dd-yyyy".
-Session RunMain(std::string_view script, const std::string& today = "12-23-2026");
+// Runs Main from start-up under options with the keys of script (ParseKeys syntax plus "|"
+// marks) and today's date "mm-dd-yyyy".
+Session RunMain(std::string_view script, const std::string& today = "12-23-2026",
+                const calendar::CalendarOptions& options = {});
 
 struct FormResult {
   std::int16_t month = 0;

@@ -1,17 +1,21 @@
-// calendario's command line as a shell runs it: --help, -h and --version answer on stdout
-// without a terminal, any other argument is refused with one line on stderr and status 2
-// before the screen is touched, and the messages write their accents as the locale allows.
+// calendario's command line as a shell runs it: --help and --version, the printed month, year
+// and day on stdout without a terminal (in a pipe, with TERM unset or dumb), every refused
+// input with its one line on stderr and status 2, a failed write on stdout with status 1, and
+// on a terminal the same answers with nothing sent to it, or the screen with the options.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "test_kit/pty_harness.h"
+#include "test_kit/screen_dump.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kWriteError = 1;
 
 const std::string kLicence =
     "Copyright (c) 2026 The calendario authors\n"
@@ -19,110 +23,370 @@ const std::string kLicence =
 const std::string kLicencePlain =
     "Copyright (c) 2026 The calendario authors\n"
     "Licenza MIT: e' software libero, senza alcuna garanzia.\n";
+const std::string kHint = " (l'uso \xC3\xA8 in: calendario --help)";
+
+using Variables = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
 pty_harness::Options Calendario(const std::vector<std::string>& args,
-                                const std::optional<std::string>& locale) {
+                                const Variables& variables = {}) {
   pty_harness::Options options;
   options.path = CALENDARIO_BINARY;
   options.args = args;
-  pty_harness::SetVariable(options.env, "LC_ALL", locale);
+  for (const auto& [name, value] : variables) {
+    pty_harness::SetVariable(options.env, name, value);
+  }
   return options;
 }
 
-std::string Refusal(const std::string& argument, bool utf8) {
-  return "calendario: argomento non riconosciuto \"" + argument + "\" (l'uso " +
-         (utf8 ? "\xC3\xA8" : "e'") + " in: calendario --help)\n";
+// Runs calendario in a pipe and expects it to succeed: status 0 and nothing on stderr.
+pty_harness::PipedRun Succeeded(const std::vector<std::string>& args, const Variables& variables) {
+  const pty_harness::PipedRun run = pty_harness::RunWithoutTerminal(Calendario(args, variables));
+  EXPECT_TRUE(run.status.exited);
+  EXPECT_EQ(run.status.code, 0);
+  EXPECT_EQ(run.err, "");
+  return run;
 }
 
-struct Row {
-  const char* label;
-  std::vector<std::string> args;
-  std::optional<std::string> locale;  // LC_ALL, or the default LANG=C.UTF-8
-  int status;
-  std::optional<std::string> out;  // all of stdout, or nullopt for the usage
-  std::string err;
-};
+std::size_t Columns(const std::string& line) {
+  std::size_t columns = 0;  // UTF-8 continuation bytes take no column
+  for (const char byte : line) {
+    columns += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+  }
+  return columns;
+}
 
-TEST(CommandLine, AnswersWithoutATerminalOnTheRightStreamAndStatus) {
+TEST(CommandLine, HelpAndVersionAnswerOnStdout) {
   const std::string version = std::string("calendario ") + CALENDARIO_VERSION + "\n";
-  const std::vector<Row> rows = {
-      {"--help", {"--help"}, std::nullopt, 0, std::nullopt, ""},
-      {"-h", {"-h"}, std::nullopt, 0, std::nullopt, ""},
-      {"--help in the C locale", {"--help"}, "C", 0, std::nullopt, ""},
-      {"--version", {"--version"}, std::nullopt, 0, version + kLicence, ""},
-      {"--version in the C locale", {"--version"}, "C", 0, version + kLicencePlain, ""},
-      {"the first request decides",
-       {"--version", "--help"},
-       std::nullopt,
-       0,
-       version + kLicence,
-       ""},
-      {"unknown word", {"foo"}, std::nullopt, kUsageError, "", Refusal("foo", true)},
-      {"unknown option, C locale", {"-x"}, "C", kUsageError, "", Refusal("-x", false)},
-      {"empty argument", {""}, std::nullopt, kUsageError, "", Refusal("", true)},
-      {"the month as an argument",
-       {"10", "1582"},
-       std::nullopt,
-       kUsageError,
-       "",
-       Refusal("10", true)},
-      {"a bad one after --help",
-       {"--help", "--helpp"},
-       std::nullopt,
-       kUsageError,
-       "",
-       Refusal("--helpp", true)},
+  const struct {
+    const char* label;
+    std::vector<std::string> args;
+    Variables variables;
+    std::optional<std::string> out;  // all of stdout, or nullopt for the usage
+  } rows[] = {
+      {"--help", {"--help"}, {}, std::nullopt},
+      {"-h", {"-h"}, {}, std::nullopt},
+      {"--help in the C locale", {"--help"}, {{"LC_ALL", "C"}}, std::nullopt},
+      {"--help with words and a bad reform variable",
+       {"ott", "--help"},
+       {{"CALENDARIO_RIFORMA", "XX"}},
+       std::nullopt},
+      {"--version", {"--version"}, {}, version + kLicence},
+      {"--version in the C locale", {"--version"}, {{"LC_ALL", "C"}}, version + kLicencePlain},
+      {"the first request decides", {"--version", "--help"}, {}, version + kLicence},
   };
-  for (const Row& row : rows) {
+  for (const auto& row : rows) {
     SCOPED_TRACE(row.label);
-    const pty_harness::PipedRun run =
-        pty_harness::RunWithoutTerminal(Calendario(row.args, row.locale));
-    EXPECT_TRUE(run.status.exited);
-    EXPECT_EQ(run.status.code, row.status);
-    EXPECT_EQ(run.err, row.err);
+    const pty_harness::PipedRun run = Succeeded(row.args, row.variables);
     if (row.out) {
       EXPECT_EQ(run.out, *row.out);
-    } else {
-      // The usage: what it is, the keys in one line, where the manual is; nothing wider than
-      // a terminal.
-      EXPECT_TRUE(run.out.starts_with("Uso: calendario [--help | --version]\n")) << run.out;
-      EXPECT_NE(run.out.find("\nTasti: Invio"), std::string::npos) << run.out;
-      EXPECT_TRUE(run.out.ends_with("man calendario\n")) << run.out;
-      const bool utf8 = !row.locale.has_value();
-      EXPECT_EQ(run.out.find("\xC3\xA8") != std::string::npos, utf8) << run.out;
-      std::size_t lineStart = 0;
-      for (std::size_t end = run.out.find('\n'); end != std::string::npos;
-           lineStart = end + 1, end = run.out.find('\n', lineStart)) {
-        const std::string line = run.out.substr(lineStart, end - lineStart);
-        std::size_t columns = 0;  // UTF-8 continuation bytes take no column
-        for (const char byte : line) {
-          columns += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
-        }
-        EXPECT_LT(columns, 80u) << line;
-      }
+      continue;
+    }
+    // The usage: every form with an example, the options and the reform's countries, the keys
+    // in one line, where the manual is; nothing as wide as a terminal.
+    EXPECT_TRUE(
+        run.out.starts_with("Uso: calendario [OPZIONI]\n"
+                            "     calendario [OPZIONI] MESE ANNO [EPOCA]\n"
+                            "     calendario [OPZIONI] ANNO [EPOCA]\n"
+                            "     calendario [OPZIONI] GIORNO MESE ANNO [EPOCA]\n"))
+        << run.out;
+    for (const char* part :
+         {"\n  calendario ott 1582 ", "\n  calendario 1582 ", "\n  calendario 44 A ",
+          "\n  calendario 4 10 1582 ", "\n  -m, --lunedi ", "\n  --riforma R ",
+          "CALENDARIO_RIFORMA", " GB US        2 settembre 1752, poi 14 settembre 1752\n",
+          "\n  --   ", "\nTasti: Invio"}) {
+      EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
+    }
+    EXPECT_TRUE(run.out.ends_with("man calendario\n")) << run.out;
+    const bool utf8 = row.variables.empty() || row.variables[0].first != "LC_ALL";
+    EXPECT_EQ(run.out.find("\xC3\xA8") != std::string::npos, utf8) << run.out;
+    std::size_t lineStart = 0;
+    for (std::size_t end = run.out.find('\n'); end != std::string::npos;
+         lineStart = end + 1, end = run.out.find('\n', lineStart)) {
+      EXPECT_LT(Columns(run.out.substr(lineStart, end - lineStart)), 80u)
+          << run.out.substr(lineStart, end - lineStart);
     }
   }
 }
 
-// On a terminal too a bad argument is refused before anything is sent to it, and --help
-// answers as it does through a pipe.
+// The printed forms in a pipe, with no terminal and TERM unset (or dumb): stdout is the
+// printed text and nothing else, the same as the library prints.
+TEST(CommandLine, PrintsInAPipeWithoutATerminal) {
+  const Variables noTerm = {{"TERM", std::nullopt}};
+  const struct {
+    const char* label;
+    std::vector<std::string> args;
+    Variables variables;
+    std::string golden;
+  } rows[] = {
+      {"a month by its abbreviation", {"ott", "1582"}, noTerm, "printed_october_1582"},
+      {"a month by its number, capitals, TERM dumb",
+       {"10", "1582", "D"},
+       {{"TERM", "dumb"}},
+       "printed_october_1582"},
+      {"the abbreviation in capitals, after --",
+       {"--", "OTT", "1582"},
+       noTerm,
+       "printed_october_1582"},
+      {"ASCII outside UTF-8",
+       {"10", "1582"},
+       {{"TERM", std::nullopt}, {"LC_ALL", "C"}},
+       "printed_october_1582_ascii"},
+      {"the first month of the range",
+       {"gen", "4713", "a"},
+       {{"TERM", std::nullopt}, {"LC_ALL", "C"}},
+       "printed_january_4713_bc_ascii"},
+      {"the last month of the range", {"dic", "3000"}, noTerm, "printed_december_3000"},
+      {"weeks from Monday", {"ott", "1582", "-m"}, noTerm, "printed_october_1582_monday"},
+      {"--lunedi", {"--lunedi", "ott", "1582"}, noTerm, "printed_october_1582_monday"},
+      {"a year", {"1582"}, noTerm, "printed_year_1582"},
+      {"a year before Christ, Monday first, ASCII",
+       {"-m", "44", "A"},
+       {{"TERM", std::nullopt}, {"LC_ALL", "C"}},
+       "printed_year_44_bc_monday_ascii"},
+      {"--riforma R", {"--riforma", "GB", "set", "1752"}, noTerm, "printed_september_1752_gb"},
+      {"--riforma=R", {"--riforma=ru", "2", "1918"}, noTerm, "printed_february_1918_ru"},
+      {"the reform from the environment",
+       {"set", "1752"},
+       {{"TERM", std::nullopt}, {"CALENDARIO_RIFORMA", "GB"}},
+       "printed_september_1752_gb"},
+      {"the option over the environment",
+       {"--riforma", "IT", "ott", "1582"},
+       {{"TERM", std::nullopt}, {"CALENDARIO_RIFORMA", "GB"}},
+       "printed_october_1582"},
+      {"an empty variable counts as unset",
+       {"ott", "1582"},
+       {{"TERM", std::nullopt}, {"CALENDARIO_RIFORMA", ""}},
+       "printed_october_1582"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.label);
+    const pty_harness::PipedRun run = Succeeded(row.args, row.variables);
+    EXPECT_EQ(run.out, test_support::GoldenFile(row.golden));
+  }
+}
+
+TEST(CommandLine, PrintsADayWithItsAccentsAsTheLocaleAllows) {
+  const struct {
+    std::vector<std::string> args;
+    std::optional<std::string> locale;
+    std::string out;
+  } rows[] = {
+      {{"4", "ott", "1582"},
+       std::nullopt,
+       "gioved\xC3\xAC 4 ottobre 1582 d.C.\nCalendario in vigore: giuliano\nGiorno giuliano: "
+       "2299160\nGiorno dell'anno: 277\n14 ottobre 1582 nel calendario gregoriano\n"},
+      {{"--riforma", "RU", "14", "2", "1918"},
+       "C",
+       "giovedi' 14 febbraio 1918 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
+       "2421639\nGiorno dell'anno: 32\n1 febbraio 1918 nel calendario giuliano\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.out);
+    const pty_harness::PipedRun run =
+        Succeeded(row.args, {{"TERM", std::nullopt}, {"LC_ALL", row.locale}});
+    EXPECT_EQ(run.out, row.out);
+  }
+}
+
+// The character set comes from the first of LC_ALL, LC_CTYPE and LANG that is set, by its name
+// where it names one (even a locale this machine lacks), by the locale itself otherwise.
+TEST(CommandLine, TheLocaleNamesTheCharacterSet) {
+  const struct {
+    const char* label;
+    Variables variables;
+    bool utf8;
+  } rows[] = {
+      {"LANG C.UTF-8", {{"LANG", "C.UTF-8"}}, true},
+      {"a UTF-8 locale that is not installed", {{"LANG", "it_IT.UTF-8"}}, true},
+      {"utf8 in small letters", {{"LANG", "C.utf8"}}, true},
+      {"LC_CTYPE over LANG", {{"LANG", "C.UTF-8"}, {"LC_CTYPE", "C"}}, false},
+      {"LC_ALL over LC_CTYPE", {{"LC_CTYPE", "C.UTF-8"}, {"LC_ALL", "POSIX"}}, false},
+      {"an empty LC_ALL is passed over", {{"LANG", "C.UTF-8"}, {"LC_ALL", ""}}, true},
+      {"a name without a character set, not installed", {{"LANG", "it_IT"}}, false},
+      {"no locale at all", {{"LANG", std::nullopt}}, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.label);
+    const pty_harness::PipedRun run = Succeeded({"4", "10", "1582"}, row.variables);
+    EXPECT_TRUE(run.out.starts_with(row.utf8 ? "gioved\xC3\xAC 4" : "giovedi' 4")) << run.out;
+  }
+}
+
+// Every kind of bad input: one line on stderr that names the word and why, status 2, nothing
+// on stdout.
+TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
+  const struct {
+    std::vector<std::string> args;
+    Variables variables;
+    std::string err;  // after "calendario: "
+  } rows[] = {
+      {{"xyz", "1582"},
+       {},
+       "mese non riconosciuto \"xyz\": gen feb mar apr mag giu lug ago set ott nov dic, o da 1 "
+       "a 12"},
+      {{"13", "1582"},
+       {},
+       "mese non riconosciuto \"13\": gen feb mar apr mag giu lug ago set ott nov dic, o da 1 "
+       "a 12"},
+      {{"ottobre", "1582"},
+       {},
+       "mese non riconosciuto \"ottobre\": gen feb mar apr mag giu lug ago set ott nov dic, o "
+       "da 1 a 12"},
+      {{"0"}, {}, "anno non valido \"0\": l'anno 0 non esiste (1 a.C. si scrive 1 A)"},
+      {{"ott", "0", "A"}, {}, "anno non valido \"0\": l'anno 0 non esiste (1 a.C. si scrive 1 A)"},
+      {{"3001"}, {}, "anno fuori intervallo \"3001\": con l'epoca D va da 1 a 3000"},
+      {{"gen", "4714", "A"}, {}, "anno fuori intervallo \"4714\": con l'epoca A va da 1 a 4713"},
+      {{"99999999999999999999"},
+       {},
+       "anno fuori intervallo \"99999999999999999999\": con l'epoca D va da 1 a 3000"},
+      {{"foo"},
+       {},
+       "anno non valido \"foo\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C."},
+      {{""}, {}, "anno non valido \"\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C."},
+      {{"ott", "15x"},
+       {},
+       "anno non valido \"15x\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C."},
+      {{"31", "4", "2024"}, {}, "giorno non valido \"31\": aprile 2024 d.C. finisce il 30"},
+      {{"29", "feb", "1900"}, {}, "giorno non valido \"29\": febbraio 1900 d.C. finisce il 28"},
+      {{"0", "5", "2024"}, {}, "giorno non valido \"0\": un numero da 1 a 31"},
+      {{"32", "5", "2024"}, {}, "giorno non valido \"32\": un numero da 1 a 31"},
+      {{"10", "ott", "1582"}, {}, "il 10 ottobre 1582 d.C. non esiste: al 4 ottobre segue il 15"},
+      {{"5", "2", "1918"},
+       {{"CALENDARIO_RIFORMA", "RU"}},
+       "il 5 febbraio 1918 d.C. non esiste: al 31 gennaio segue il 14 febbraio"},
+      {{"--riforma", "1583-01-05", "2", "1", "1583"},
+       {},
+       "il 2 gennaio 1583 d.C. non esiste: al 25 dicembre 1582 d.C. segue il 5 gennaio 1583 "
+       "d.C."},
+      {{"ott", "1582", "X"}, {}, "epoca non valida \"X\": A (a.C.) o D (d.C.)"},
+      {{"4", "10", "1582", "5"}, {}, "epoca non valida \"5\": A (a.C.) o D (d.C.)"},
+      {{"1", "2", "3", "D", "5"}, {}, "troppi argomenti: \"5\" in pi\xC3\xB9" + kHint},
+      {{"ott"}, {}, "manca l'anno dopo il mese \"ott\"" + kHint},
+      {{"4", "ott"}, {}, "manca l'anno dopo il mese \"ott\"" + kHint},
+      {{"-x"}, {}, "opzione non riconosciuta \"-x\"" + kHint},
+      {{"--help", "--helpp"}, {}, "opzione non riconosciuta \"--helpp\"" + kHint},
+      {{"ott", "1582", "-5"}, {}, "opzione non riconosciuta \"-5\"" + kHint},
+      {{"--", "-m"},
+       {},
+       "anno non valido \"-m\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C."},
+      {{"--riforma"}, {}, "manca il valore di --riforma" + kHint},
+      {{"--riforma", "XX", "ott", "1582"},
+       {},
+       "riforma non riconosciuta \"XX\" (si accettano: IT ES PT PL FR DE DK NO GB US SE FI BG "
+       "RU RO GR; una data AAAA-MM-GG dal 1582-10-15 al 3000-12-31; giuliano; gregoriano)"},
+      {{"ott", "1582"},
+       {{"CALENDARIO_RIFORMA", "1500-01-01"}},
+       "CALENDARIO_RIFORMA: riforma non riconosciuta \"1500-01-01\" (si accettano: IT ES PT PL "
+       "FR DE DK NO GB US SE FI BG RU RO GR; una data AAAA-MM-GG dal 1582-10-15 al "
+       "3000-12-31; giuliano; gregoriano)"},
+  };
+  for (const auto& row : rows) {
+    std::string label;
+    for (const std::string& arg : row.args) {
+      label += "[" + arg + "]";
+    }
+    SCOPED_TRACE(label);
+    const pty_harness::PipedRun run =
+        pty_harness::RunWithoutTerminal(Calendario(row.args, row.variables));
+    EXPECT_TRUE(run.status.exited);
+    EXPECT_EQ(run.status.code, kUsageError);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "calendario: " + row.err + "\n");
+  }
+}
+
+TEST(CommandLine, RefusalsWriteTheirAccentsAsTheLocaleAllows) {
+  const pty_harness::PipedRun run =
+      pty_harness::RunWithoutTerminal(Calendario({"-x"}, {{"LC_ALL", "C"}}));
+  EXPECT_EQ(run.status.ShellStatus(), kUsageError);
+  EXPECT_EQ(run.err,
+            "calendario: opzione non riconosciuta \"-x\" (l'uso e' in: calendario --help)\n");
+}
+
+// A write that fails on stdout, whatever the text: one line on stderr and status 1, also for a
+// closed pipe, which must not end the process by SIGPIPE.
+TEST(CommandLine, AFailedWriteOnStdoutIsReportedWithStatusOne) {
+  const struct {
+    pty_harness::StandardOutput where;
+    const char* reason;
+  } outputs[] = {
+      {pty_harness::StandardOutput::kFullDevice,
+       "non c'\xC3\xA8 pi\xC3\xB9 spazio sul dispositivo"},
+      {pty_harness::StandardOutput::kClosedPipe, "chi legge ha chiuso la pipe"},
+      {pty_harness::StandardOutput::kClosed, "lo standard output \xC3\xA8 chiuso"},
+  };
+  const std::vector<std::vector<std::string>> requests = {
+      {"ott", "1582"}, {"1582"}, {"4", "10", "1582"}, {"--help"}, {"--version"}};
+  for (const auto& output : outputs) {
+    for (const auto& args : requests) {
+      SCOPED_TRACE(testing::Message() << output.reason << ": " << args[0]);
+      const pty_harness::PipedRun run =
+          pty_harness::RunWithoutTerminal(Calendario(args, {{"TERM", std::nullopt}}), output.where);
+      EXPECT_TRUE(run.status.exited) << "signal " << run.status.signal;
+      EXPECT_EQ(run.status.code, kWriteError);
+      EXPECT_EQ(run.err, std::string("calendario: impossibile scrivere sullo standard output: ") +
+                             output.reason + "\n");
+    }
+  }
+}
+
+// On a terminal a refusal and a printed calendar are plain lines: no byte of terminal control,
+// and the terminal's modes as they were.
 TEST(CommandLine, OnATerminalAnswersWithoutTouchingTheScreen) {
-  for (const char* argument : {"foo", "--help"}) {
-    SCOPED_TRACE(argument);
-    pty_harness::PtyProgram program(Calendario({argument}, std::nullopt));
+  const struct {
+    std::vector<std::string> args;
+    Variables variables;
+    int status;
+    std::optional<std::string> output;  // all the terminal shows, when checked
+  } rows[] = {
+      {{"foo"},
+       {},
+       kUsageError,
+       "calendario: anno non valido \"foo\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 "
+       "a.C.\r\n"},
+      {{}, {{"CALENDARIO_RIFORMA", "XX"}}, kUsageError, std::nullopt},
+      {{"--help"}, {}, 0, std::nullopt},
+      {{"ott", "1582"}, {}, 0, std::nullopt},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.args.empty() ? "CALENDARIO_RIFORMA" : row.args[0]);
+    pty_harness::PtyProgram program(Calendario(row.args, row.variables));
     const pty_harness::ExitStatus status = program.WaitForExit();
     EXPECT_TRUE(status.exited);
-    EXPECT_EQ(status.code, std::string(argument) == "foo" ? kUsageError : 0);
+    EXPECT_EQ(status.code, row.status);
     const std::string& output = program.Output();
     EXPECT_EQ(output.find('\033'), std::string::npos) << "nothing sent to the terminal";
     EXPECT_FALSE(program.AlternateScreen());
     EXPECT_NE(program.Modes().c_lflag & ECHO, 0u);
-    if (std::string(argument) == "foo") {
-      EXPECT_EQ(output,
-                "calendario: argomento non riconosciuto \"foo\" (l'uso \xC3\xA8 in: "
-                "calendario --help)\r\n");
+    if (row.output) {
+      EXPECT_EQ(output, *row.output);
+    }
+    if (row.args.size() == 2) {
+      // The printed month as the terminal shows it: the same text, its newlines as CR LF.
+      std::string expected;
+      for (const char character : test_support::GoldenFile("printed_october_1582")) {
+        expected += character == '\n' ? std::string("\r\n") : std::string(1, character);
+      }
+      EXPECT_EQ(output, expected);
     }
   }
+}
+
+// The screen takes the options too: weeks from Monday in the grid's heads, the reform on the
+// third row.
+TEST(CommandLine, TheScreenFollowsTheOptions) {
+  pty_harness::PtyProgram program(Calendario({"-m", "--riforma", "GB"}));
+  ASSERT_TRUE(program.WaitForIdle());
+  EXPECT_EQ(program.RowText(12).substr(program.RowText(12).find("│")),
+            "│Lun │Mar │Mer │Gio │Ven "
+            "│Sab │Dom │                       ")
+      << program.ScreenText();
+  EXPECT_NE(program.RowText(3).find("Giuliano fino al 2 settembre 1752 e gregoriano dal 14."),
+            std::string::npos)
+      << program.ScreenText();
+  program.Send("\x1b");
+  EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
+  pty_harness::ExpectTerminalRestored(program);
 }
 
 // The refusal for an unset TERM, with its accent as the locale allows.
@@ -134,9 +398,8 @@ TEST(CommandLine, TermRefusalWritesTheAccentAsTheLocaleAllows) {
               {"C", "la variabile TERM non e' impostata\r\n"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.says);
-    pty_harness::Options options = Calendario({}, row.locale);
-    pty_harness::SetVariable(options.env, "TERM", std::nullopt);
-    pty_harness::PtyProgram program(options);
+    pty_harness::PtyProgram program(
+        Calendario({}, {{"TERM", std::nullopt}, {"LC_ALL", row.locale}}));
     EXPECT_EQ(program.WaitForExit().ShellStatus(), 1);
     EXPECT_TRUE(program.Output().ends_with(row.says)) << program.Output();
   }

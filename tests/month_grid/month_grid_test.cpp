@@ -1,6 +1,7 @@
 // The month grid read back from the screen model: the empty frame, the months whose filling
 // matters (the reform's October 1582, a four-row February, a six-row May, the first month of
-// the range), a short month after a long one, and the grid drawn elsewhere in other colours.
+// the range, the months of other reforms' changes), a short month after a long one, and the
+// grid drawn elsewhere in other colours.
 #include "calendar/month_grid.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,11 @@ std::string Week(const std::array<int, 7>& days) {
 
 class MonthGridTest : public ::testing::Test {
  protected:
-  void SetUp() override { calendar::ClearGridRows(); }
+  void SetUp() override {
+    calendar::SetWeekStart(calendar::WeekStart::kSunday);
+    calendar::ClearGridRows();
+  }
+  void TearDown() override { calendar::SetWeekStart(calendar::WeekStart::kSunday); }
 
   // The grid's line at screen row (1-25) in UTF-8, from the grid's column on.
   std::string GridLine(int row, int column = kGridColumn) const {
@@ -52,6 +57,15 @@ class MonthGridTest : public ::testing::Test {
     calendar::FillGrid(calendar_math::FirstWeekday(month, year),
                        calendar_math::DaysInMonth(month, year),
                        calendar_math::DateToJulianDay(1, month, year) - 1.0);
+    calendar::DrawGrid(kGridRow, kGridColumn);
+  }
+
+  // The same under another reform: the month from its first day that exists.
+  void ShowMonth(std::int16_t month, std::int16_t year, calendar_math::JulianDay reform) {
+    const std::int16_t first = calendar_math::FirstDayOfMonth(month, year, reform);
+    calendar::FillGrid(calendar_math::FirstWeekday(month, year, reform),
+                       calendar_math::DaysInMonth(month, year, reform),
+                       calendar_math::DateToJulianDay(first, month, year, reform) - 1.0, reform);
     calendar::DrawGrid(kGridRow, kGridColumn);
   }
 
@@ -153,6 +167,75 @@ TEST_F(MonthGridTest, MonthsFillTheirWeekRows) {
   }
 }
 
+struct ReformMonthCase {
+  const char* label;
+  calendar_math::JulianDay reform;
+  std::int16_t month;
+  std::int16_t year;
+  std::array<std::array<int, 7>, 6> weeks;
+};
+
+// The months of a change under other reforms, each day numbered by its own calendar: a month
+// that ends early, one that begins after its 1st, both sides of a year's end.
+TEST_F(MonthGridTest, MonthsOfAChangeShowTheDaysTheyHad) {
+  const auto gregorian = [](int day, int month, int year) {
+    return calendar_math::DateToJulianDay(
+        static_cast<std::int16_t>(day), static_cast<std::int16_t>(month),
+        static_cast<std::int16_t>(year), calendar_math::kGregorianEverywhere);
+  };
+  const calendar_math::JulianDay acrossYearEnd = gregorian(5, 1, 1583);
+  const ReformMonthCase cases[] = {
+      {"February 1700 ends on the 18th",
+       gregorian(1, 3, 1700),
+       2,
+       1700,
+       {{{0, 0, 0, 0, 1, 2, 3},
+         {4, 5, 6, 7, 8, 9, 10},
+         {11, 12, 13, 14, 15, 16, 17},
+         {18},
+         {},
+         {}}}},
+      {"February 1918 begins on the 14th",
+       gregorian(14, 2, 1918),
+       2,
+       1918,
+       {{{0, 0, 0, 0, 14, 15, 16},
+         {17, 18, 19, 20, 21, 22, 23},
+         {24, 25, 26, 27, 28},
+         {},
+         {},
+         {}}}},
+      {"December 1582 ends on the 25th",
+       acrossYearEnd,
+       12,
+       1582,
+       {{{0, 0, 0, 0, 0, 0, 1},
+         {2, 3, 4, 5, 6, 7, 8},
+         {9, 10, 11, 12, 13, 14, 15},
+         {16, 17, 18, 19, 20, 21, 22},
+         {23, 24, 25},
+         {}}}},
+      {"January 1583 begins on the 5th",
+       acrossYearEnd,
+       1,
+       1583,
+       {{{0, 0, 0, 5, 6, 7, 8},
+         {9, 10, 11, 12, 13, 14, 15},
+         {16, 17, 18, 19, 20, 21, 22},
+         {23, 24, 25, 26, 27, 28, 29},
+         {30, 31},
+         {}}}},
+  };
+  for (const ReformMonthCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    ShowMonth(c.month, c.year, c.reform);
+    for (std::size_t week = 0; week < c.weeks.size(); ++week) {
+      SCOPED_TRACE(testing::Message() << "week row " << week + 1);
+      EXPECT_EQ(GridLine(kGridRow + 3 + static_cast<int>(week)), Week(c.weeks[week]));
+    }
+  }
+}
+
 TEST_F(MonthGridTest, OctoberOf1582OnTheCalendarScreen) {
   console::SetColours(7, 9);
   console::ClearScreen();
@@ -198,6 +281,52 @@ TEST_F(MonthGridTest, DrawsAtAnyCornerInTheCurrentColours) {
   EXPECT_EQ(model.At(11, 80), (console::Cell{0xD9, 14, 1}));
   EXPECT_EQ(model.At(2, 44), (console::Cell{' ', 7, 0}));
   EXPECT_EQ(model.At(12, 1), (console::Cell{' ', 7, 0})) << "a line ending on column 80 wraps once";
+}
+
+// Weeks from Monday: the heads move Sunday to the end, and each day moves with its weekday, so
+// a month that begins on a Sunday fills the last cell of its first row.
+TEST_F(MonthGridTest, WeeksFromMondayMoveSundayToTheEnd) {
+  calendar::SetWeekStart(calendar::WeekStart::kMonday);
+  calendar::ResetGrid(kGridRow, kGridColumn);
+  EXPECT_EQ(GridLine(kGridRow + 1), "│Lun │Mar │Mer │Gio │Ven │Sab │Dom │");
+  EXPECT_EQ(GridLine(kGridRow + 3), kEmpty);
+  const struct {
+    const char* label;
+    std::int16_t month;
+    std::int16_t year;
+    std::array<std::array<int, 7>, 6> weeks;
+  } cases[] = {
+      {"October 1582 begins on a Monday: one row fewer",
+       10,
+       1582,
+       {{{1, 2, 3, 4, 15, 16, 17},
+         {18, 19, 20, 21, 22, 23, 24},
+         {25, 26, 27, 28, 29, 30, 31},
+         {},
+         {},
+         {}}}},
+      {"February 2015 begins on a Sunday: alone in its first row",
+       2,
+       2015,
+       {{{0, 0, 0, 0, 0, 0, 1},
+         {2, 3, 4, 5, 6, 7, 8},
+         {9, 10, 11, 12, 13, 14, 15},
+         {16, 17, 18, 19, 20, 21, 22},
+         {23, 24, 25, 26, 27, 28, 0},
+         {}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ShowMonth(c.month, c.year);
+    EXPECT_EQ(GridLine(kGridRow + 1), "│Lun │Mar │Mer │Gio │Ven │Sab │Dom │");
+    for (std::size_t week = 0; week < c.weeks.size(); ++week) {
+      SCOPED_TRACE(testing::Message() << "week row " << week + 1);
+      EXPECT_EQ(GridLine(kGridRow + 3 + static_cast<int>(week)), Week(c.weeks[week]));
+    }
+  }
+  calendar::SetWeekStart(calendar::WeekStart::kSunday);
+  calendar::DrawGrid(kGridRow, kGridColumn);
+  EXPECT_EQ(GridLine(kGridRow + 1), kHeader) << "the heads follow the week start when drawn";
 }
 
 }  // namespace

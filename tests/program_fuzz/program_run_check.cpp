@@ -60,7 +60,8 @@ constexpr int kWeekRows = 6;
 constexpr std::uint8_t kVertical = 0xB3;
 
 // The field editor echoes an unlisted scan code on row 20, columns 50-60; columns 50-57 lie on
-// the grid's bottom border, which the next accepted month draws whole again.
+// the grid's bottom border, which the next accepted month draws whole again, and the month's
+// drawing blanks columns 58-60 as well.
 constexpr int kEchoRow = 20;
 constexpr int kEchoFirstColumn = 50;
 constexpr int kEchoLastColumn = 60;
@@ -192,7 +193,7 @@ class Observer {
     if (previous_ == Field::kEra && field == Field::kMonth) {
       // The form returned an entry and opened again: the only way from the era to the month.
       ++summary_.accepted;
-      echoOverBorder_ = false;
+      echoSinceMonth_ = false;
       if (!title) {
         Fail("after an accepted entry " + (blank ? std::string("the title is blank") : why));
       }
@@ -214,8 +215,7 @@ class Observer {
     if (key.size() == 2 && key[0] == '\0') {
       const auto scan = static_cast<std::uint8_t>(key[1]);
       if (scan < kFirstExitScan && scan != kShiftTabScan) {
-        echoOverBorder_ = true;
-        echoed_ = true;
+        echoSinceMonth_ = true;
       }
     }
   }
@@ -355,7 +355,7 @@ class Observer {
         }
         const bool echoColumn =
             row == kEchoRow && column >= kEchoFirstColumn && column <= kEchoLastColumn;
-        if (echoColumn && (inGrid ? echoOverBorder_ : echoed_)) {
+        if (echoColumn && echoSinceMonth_) {
           continue;
         }
         if (!(cell == before)) {
@@ -377,8 +377,7 @@ class Observer {
   Field previous_ = Field::kNone;
   Field fieldAtLastKey_ = Field::kNone;
   std::string lastKey_;
-  bool echoOverBorder_ = false;  // an echo since the last accepted month
-  bool echoed_ = false;          // an echo at all
+  bool echoSinceMonth_ = false;  // an echo since the last accepted month
   std::int16_t expectedMonth_ = 0;
   std::int16_t expectedYear_ = 0;
   std::array<std::string, kWeekRows> expected_;

@@ -1,0 +1,139 @@
+// A printed month as a whole process: `calendario ott 1582` beside `ncal 10 1582`, each started
+// with posix_spawn, its output read from a pipe to the end, and waited for, in turn, many times.
+// Both run without a terminal, in the C.UTF-8 locale, with TERM unset; each pair of runs takes
+// the two in the other order than the pair before, so that neither is always the first. Prints
+// one table: the median wall time and processor time of each, and the median of the pairs'
+// ratios, the figure with a goal (at most 1.0x), which a slow moment of the machine moves less
+// than a ratio of medians.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRuns = 1000;         // pairs of runs
+constexpr int kWarmUpRuns = 20;     // pairs not counted: the page cache and the loader warm up
+constexpr double kRatioGoal = 1.0;  // calendario's cost at most ncal's
+
+struct Program {
+  const char* name;
+  std::vector<const char*> argv;
+};
+
+struct Run {
+  double milliseconds = 0.0;
+  double processorMilliseconds = 0.0;
+  std::size_t bytes = 0;
+  bool ok = false;
+};
+
+double Milliseconds(const timeval& time) {
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+// Starts program with its output on a pipe, reads the pipe to its end and waits for it.
+Run RunOnce(const Program& program) {
+  Run run;
+  int out[2];
+  if (pipe(out) != 0) {
+    return run;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addclose(&actions, out[1]);
+  char* env[] = {const_cast<char*>("LANG=C.UTF-8"), const_cast<char*>("PATH=/usr/bin:/bin"),
+                 nullptr};
+  const Clock::time_point start = Clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, program.argv[0], &actions, nullptr,
+                                  const_cast<char* const*>(program.argv.data()), env);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    return run;
+  }
+  char buffer[8192];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+    run.bytes += static_cast<std::size_t>(n);
+  }
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  run.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  run.processorMilliseconds = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && run.bytes > 0;
+  return run;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+}  // namespace
+
+int main() {
+  const Program programs[] = {
+      {"calendario ott 1582", {CALENDARIO_BINARY, "ott", "1582", nullptr}},
+      {"ncal 10 1582", {NCAL_BINARY, "10", "1582", nullptr}},
+  };
+  std::vector<double> times[2];
+  std::vector<double> processor[2];
+  std::vector<double> ratios;
+  std::vector<double> processorRatios;
+  for (int i = 0; i < kWarmUpRuns + kRuns; ++i) {
+    Run runs[2];
+    for (int turn = 0; turn < 2; ++turn) {
+      const int p = (i + turn) % 2;
+      runs[p] = RunOnce(programs[p]);
+      if (!runs[p].ok) {
+        std::fprintf(stderr, "printed_month_bench: %s did not print and end with 0\n",
+                     programs[p].name);
+        return 1;
+      }
+    }
+    if (i < kWarmUpRuns) {
+      continue;
+    }
+    for (int p = 0; p < 2; ++p) {
+      times[p].push_back(runs[p].milliseconds);
+      processor[p].push_back(runs[p].processorMilliseconds);
+    }
+    ratios.push_back(runs[0].milliseconds / runs[1].milliseconds);
+    if (runs[1].processorMilliseconds > 0.0) {
+      processorRatios.push_back(runs[0].processorMilliseconds / runs[1].processorMilliseconds);
+    }
+  }
+  const double ratio = Median(ratios);
+  const double processorRatio = Median(processorRatios);
+  std::printf("%-52s %10s %-4s %-7s %s\n", "figure (median of runs, in turn)", "value", "unit",
+              "goal", "met");
+  for (int p = 0; p < 2; ++p) {
+    std::printf("%-52s %10.3f %-4s\n", (std::string(programs[p].name) + ": wall time").c_str(),
+                Median(times[p]), "ms");
+    std::printf("%-52s %10.3f %-4s\n", (std::string(programs[p].name) + ": processor time").c_str(),
+                Median(processor[p]), "ms");
+  }
+  std::printf("%-52s %10.3f %-4s <= %-4g %s\n", "wall time, calendario / ncal (median of pairs)",
+              ratio, "x", kRatioGoal, ratio <= kRatioGoal ? "yes" : "NO");
+  std::printf("%-52s %10.3f %-4s\n", "processor time, calendario / ncal (median of pairs)",
+              processorRatio, "x");
+  std::printf("runs: %d pairs, after %d pairs to warm up\n", kRuns, kWarmUpRuns);
+  return ratio <= kRatioGoal ? 0 : 1;
+}

@@ -1,0 +1,31 @@
+// Dates in Italian words for the printed calendar: the month's and the weekday's names in small
+// letters, a year with its era ("1582 d.C.", "44 a.C."), and the parts of a date text. Texts are
+// UTF-8; months count from 1, weekdays from 0 (Sunday), years are astronomical (1 BC = 0).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "calendar_math/calendar_math.h"
+
+namespace calendar {
+
+// The name of month 1-12 in small letters ("ottobre"); empty for any other month.
+std::string MonthWord(std::int16_t month);
+// The name of weekday 0 (Sunday) to 6 in small letters ("giovedì"); empty for any other.
+std::string WeekdayWord(int weekday);
+// The year as written with its era: "1582 d.C.", 0 as "1 a.C.".
+std::string YearWords(std::int16_t year);
+// The weekday, 0 (Sunday) to 6, of the day that begins at jd (a midnight of the range).
+int WeekdayOf(calendar_math::JulianDay jd);
+
+// A civil date read back from a date text.
+struct CivilDate {
+  std::int16_t day = 0;
+  std::int16_t month = 0;
+  std::int16_t year = 0;
+};
+// The day, month and year of the date text of jd (calendar_math::JulianDayToDate).
+CivilDate DateOf(const calendar_math::DateText& text);
+
+}  // namespace calendar

@@ -1,0 +1,191 @@
+// The calendar reform as the user names it, and the third row's line that names it on the
+// screen. The country table holds each change as its two days; the reform itself is the
+// JulianDay of the first Gregorian day, found through the proleptic Gregorian calendar.
+#include "calendar/reform_option.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "calendar/calendar_texts.h"
+
+namespace calendar {
+namespace {
+
+using calendar_math::JulianDay;
+
+constexpr CountryReform kCountryReforms[] = {
+    {"IT", {4, 10, 1582}, {15, 10, 1582}}, {"ES", {4, 10, 1582}, {15, 10, 1582}},
+    {"PT", {4, 10, 1582}, {15, 10, 1582}}, {"PL", {4, 10, 1582}, {15, 10, 1582}},
+    {"FR", {9, 12, 1582}, {20, 12, 1582}}, {"DE", {18, 2, 1700}, {1, 3, 1700}},
+    {"DK", {18, 2, 1700}, {1, 3, 1700}},   {"NO", {18, 2, 1700}, {1, 3, 1700}},
+    {"GB", {2, 9, 1752}, {14, 9, 1752}},   {"US", {2, 9, 1752}, {14, 9, 1752}},
+    {"SE", {17, 2, 1753}, {1, 3, 1753}},   {"FI", {17, 2, 1753}, {1, 3, 1753}},
+    {"BG", {31, 3, 1916}, {14, 4, 1916}},  {"RU", {31, 1, 1918}, {14, 2, 1918}},
+    {"RO", {31, 3, 1919}, {14, 4, 1919}},  {"GR", {15, 2, 1923}, {1, 3, 1923}},
+};
+
+constexpr std::string_view kJulianName = "giuliano";
+constexpr std::string_view kGregorianName = "gregoriano";
+
+// The dates a reform given as AAAA-MM-GG may take, as Gregorian dates.
+constexpr ReformDate kEarliestDate = {15, 10, 1582};
+constexpr ReformDate kLatestDate = {31, 12, 3000};
+constexpr std::size_t kDateLength = 10;  // AAAA-MM-GG
+
+// The range's two ends: before the first there is only the Gregorian calendar, after the last
+// only the Julian one.
+constexpr ReformDate kFirstDayOfRange = {1, 1, -4712};
+constexpr ReformDate kLastDayOfRange = {31, 12, 3000};
+
+constexpr std::string_view kJulianLine = "Calendario giuliano in tutto l'intervallo.";
+constexpr std::string_view kGregorianLine =
+    "Calendario gregoriano prolettico in tutto l'intervallo.";
+
+JulianDay GregorianDay(const ReformDate& date) {
+  return calendar_math::DateToJulianDay(date.day, date.month, date.year,
+                                        calendar_math::kGregorianEverywhere);
+}
+
+// The value with a to z turned into capitals.
+std::string Capitals(std::string_view value) {
+  std::string text(value);
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return text;
+}
+
+// The value with A to Z turned into small letters.
+std::string SmallLetters(std::string_view value) {
+  std::string text(value);
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return text;
+}
+
+bool IsDigits(std::string_view text) {
+  for (const char c : text) {
+    if (c < '0' || c > '9') {
+      return false;
+    }
+  }
+  return !text.empty();
+}
+
+// AAAA-MM-GG as a Gregorian date of the accepted span: true and the first Gregorian day's
+// JulianDay in reform, or false.
+bool ParseReformDate(std::string_view value, JulianDay& reform) {
+  if (value.size() != kDateLength || value[4] != '-' || value[7] != '-' ||
+      !IsDigits(value.substr(0, 4)) || !IsDigits(value.substr(5, 2)) ||
+      !IsDigits(value.substr(8, 2))) {
+    return false;
+  }
+  const ReformDate date{ReadFieldNumber(value.substr(8, 2)), ReadFieldNumber(value.substr(5, 2)),
+                        ReadFieldNumber(value.substr(0, 4))};
+  if (calendar_math::IsValidDate(date.day, date.month, date.year,
+                                 calendar_math::kGregorianEverywhere) == 0) {
+    return false;
+  }
+  const JulianDay day = GregorianDay(date);
+  if (day < GregorianDay(kEarliestDate) || day > GregorianDay(kLatestDate)) {
+    return false;
+  }
+  reform = day;
+  return true;
+}
+
+// The list of codes for the error line: "IT ES PT ...".
+std::string CodeList() {
+  std::string codes;
+  for (const CountryReform& country : kCountryReforms) {
+    codes += codes.empty() ? "" : " ";
+    codes += country.code;
+  }
+  return codes;
+}
+
+// The civil date of the day whose midnight is jd under reform.
+ReformDate DateOf(JulianDay jd, JulianDay reform) {
+  const calendar_math::DateText text = calendar_math::JulianDayToDate(jd, reform);
+  const std::string_view fields = text;
+  return ReformDate{ReadFieldNumber(fields.substr(7, 2)), ReadFieldNumber(fields.substr(5, 2)),
+                    ReadFieldNumber(fields.substr(0, 5))};
+}
+
+// A year as the line writes it: 1752, or 44 a.C. for astronomical -43.
+std::string YearText(std::int16_t year) {
+  return year >= 1 ? std::to_string(year) : std::to_string(1 - year) + " a.C.";
+}
+
+// The month's name in small letters, without its filling blanks: "ottobre".
+std::string SmallMonthName(std::int16_t month) {
+  const std::string name = SmallLetters(MonthName(month));
+  return name.substr(0, name.find(' '));
+}
+
+}  // namespace
+
+std::span<const CountryReform> CountryReforms() {
+  return kCountryReforms;
+}
+
+bool ParseReform(std::string_view value, JulianDay& reform, std::string& errorLine) {
+  const std::string code = Capitals(value);
+  for (const CountryReform& country : kCountryReforms) {
+    if (code == country.code) {
+      reform = GregorianDay(country.firstGregorian);
+      return true;
+    }
+  }
+  const std::string name = SmallLetters(value);
+  if (name == kJulianName) {
+    reform = calendar_math::kJulianEverywhere;
+    return true;
+  }
+  if (name == kGregorianName) {
+    reform = calendar_math::kGregorianEverywhere;
+    return true;
+  }
+  if (ParseReformDate(value, reform)) {
+    return true;
+  }
+  errorLine = "calendario: riforma non riconosciuta \"" + std::string(value) +
+              "\" (si accettano: " + CodeList() +
+              "; una data AAAA-MM-GG dal 1582-10-15 al 3000-12-31; giuliano; gregoriano)";
+  return false;
+}
+
+std::string ReformLine(JulianDay reform) {
+  // The first Gregorian day's midnight; NaN, like a reform past the range, is Julian throughout.
+  const JulianDay first = std::floor(reform + 0.5) - 0.5;
+  if (std::isnan(first) || first > calendar_math::DateToJulianDay(
+                                       kLastDayOfRange.day, kLastDayOfRange.month,
+                                       kLastDayOfRange.year, calendar_math::kJulianEverywhere)) {
+    return std::string(kJulianLine);
+  }
+  if (first <= GregorianDay(kFirstDayOfRange)) {
+    return std::string(kGregorianLine);
+  }
+  const ReformDate last = DateOf(first - 1.0, reform);
+  const ReformDate next = DateOf(first, reform);
+  std::string line = "Giuliano fino al " + std::to_string(last.day) + " " +
+                     SmallMonthName(last.month) + " " + YearText(last.year) + " e gregoriano dal " +
+                     std::to_string(next.day);
+  if (next.month != last.month || next.year != last.year) {
+    line += ' ';  // appended: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string
+    line += SmallMonthName(next.month);
+  }
+  if (next.year != last.year) {
+    line += ' ';
+    line += YearText(next.year);
+  }
+  return line + ".";
+}
+
+}  // namespace calendar

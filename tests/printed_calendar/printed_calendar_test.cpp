@@ -1,0 +1,176 @@
+// The printed calendar against golden texts (the reform's October, the range's first and last
+// months, a Monday-first month, ASCII, a whole year, the months a reform cuts short), against
+// the screen's own grid (the same week rows, so one cannot drift from the other), the facts of
+// single days on either side of a reform, and the width of every printed year.
+#include "calendar/printed_calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calendar/month_grid.h"
+#include "calendar/printed_day.h"
+#include "calendar/reform_option.h"
+#include "calendar_math/calendar_math.h"
+#include "console/console.h"
+#include "console/cp437.h"
+#include "test_kit/screen_dump.h"
+#include "test_kit/test_device.h"
+
+namespace {
+
+using calendar::PrintStyle;
+using calendar::WeekStart;
+
+calendar_math::JulianDay Reform(const char* value) {
+  calendar_math::JulianDay reform = 0.0;
+  std::string error;
+  EXPECT_TRUE(calendar::ParseReform(value, reform, error)) << error;
+  return reform;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end = text.find('\n'); end != std::string::npos;
+       start = end + 1, end = text.find('\n', start)) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+// Columns of a UTF-8 line: every byte but the continuation bytes takes one.
+std::size_t Columns(const std::string& line) {
+  std::size_t columns = 0;
+  for (const char byte : line) {
+    columns += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+  }
+  return columns;
+}
+
+TEST(PrintedCalendar, MatchesTheGoldenTexts) {
+  const PrintStyle utf8;
+  const PrintStyle ascii = {false, WeekStart::kSunday, calendar_math::kDefaultReform};
+  const PrintStyle monday = {true, WeekStart::kMonday, calendar_math::kDefaultReform};
+  const PrintStyle britain = {true, WeekStart::kSunday, Reform("GB")};
+  const PrintStyle russia = {true, WeekStart::kSunday, Reform("RU")};
+  const struct {
+    const char* golden;
+    std::string text;
+  } rows[] = {
+      {"printed_october_1582", calendar::PrintedMonth(10, 1582, utf8)},
+      {"printed_october_1582_ascii", calendar::PrintedMonth(10, 1582, ascii)},
+      {"printed_january_4713_bc_ascii", calendar::PrintedMonth(1, -4712, ascii)},
+      {"printed_december_3000", calendar::PrintedMonth(12, 3000, utf8)},
+      {"printed_october_1582_monday", calendar::PrintedMonth(10, 1582, monday)},
+      {"printed_september_1752_gb", calendar::PrintedMonth(9, 1752, britain)},
+      {"printed_february_1918_ru", calendar::PrintedMonth(2, 1918, russia)},
+      {"printed_year_1582", calendar::PrintedYear(1582, utf8)},
+      {"printed_year_44_bc_monday_ascii",
+       calendar::PrintedYear(-43, {false, WeekStart::kMonday, calendar_math::kDefaultReform})},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.golden);
+    test_support::ExpectGoldenText(row.text, row.golden);
+  }
+}
+
+// The printed grid is the screen's grid: the same lines as DrawGrid writes, in UTF-8, with the
+// empty week rows left out, whichever day the week starts on.
+TEST(PrintedCalendar, TheGridIsTheScreensGrid) {
+  console::TestDevice device;
+  console::ScopedDevice guard{device};
+  const struct {
+    std::int16_t month;
+    std::int16_t year;
+    WeekStart start;
+  } rows[] = {{10, 1582, WeekStart::kSunday}, {10, 1582, WeekStart::kMonday},
+              {2, 2015, WeekStart::kSunday},  {2, 2015, WeekStart::kMonday},
+              {5, 2021, WeekStart::kSunday},  {1, -4712, WeekStart::kMonday}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.month << "/" << row.year << " from "
+                                    << (row.start == WeekStart::kMonday ? "Monday" : "Sunday"));
+    calendar::SetWeekStart(row.start);
+    const calendar::MonthShape shape =
+        calendar::ShapeOf(row.month, row.year, calendar_math::kDefaultReform);
+    calendar::FillGrid(shape.weekdayOfFirst, shape.dayCount, shape.dayBeforeFirst);
+    console::ClearScreen();
+    calendar::DrawGrid(1, 1);
+    std::vector<std::string> screen;
+    for (int line = 1; line <= 10; ++line) {
+      const std::string text = console::Cp437ToUtf8(console::Model().RowText(line).substr(0, 36));
+      if (text != "│    │    │    │    │    │    │    │") {
+        screen.push_back(text);
+      }
+    }
+    std::vector<std::string> printed =
+        Lines(calendar::PrintedMonth(row.month, row.year, {true, row.start}));
+    printed.erase(printed.begin());  // the title line
+    EXPECT_EQ(printed, screen);
+  }
+  calendar::SetWeekStart(WeekStart::kSunday);
+}
+
+TEST(PrintedCalendar, DaysOnEitherSideOfAReform) {
+  const struct {
+    const char* label;
+    std::int16_t day, month, year;
+    const char* reform;
+    const char* expected;
+  } rows[] = {
+      {"the last Julian day", 4, 10, 1582, "IT",
+       "giovedì 4 ottobre 1582 d.C.\nCalendario in vigore: giuliano\nGiorno giuliano: "
+       "2299160\nGiorno dell'anno: 277\n14 ottobre 1582 nel calendario gregoriano\n"},
+      {"the first Gregorian day, the dropped days not counted in the year", 15, 10, 1582, "IT",
+       "venerdì 15 ottobre 1582 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
+       "2299161\nGiorno dell'anno: 278\n5 ottobre 1582 nel calendario giuliano\n"},
+      {"Britain's last Julian day", 2, 9, 1752, "GB",
+       "mercoledì 2 settembre 1752 d.C.\nCalendario in vigore: giuliano\nGiorno giuliano: "
+       "2361221\nGiorno dell'anno: 246\n13 settembre 1752 nel calendario gregoriano\n"},
+      {"Britain's first Gregorian day", 14, 9, 1752, "GB",
+       "giovedì 14 settembre 1752 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
+       "2361222\nGiorno dell'anno: 247\n3 settembre 1752 nel calendario giuliano\n"},
+      {"the first day of the range, and its Gregorian date a year earlier", 1, 1, -4712, "IT",
+       "lunedì 1 gennaio 4713 a.C.\nCalendario in vigore: giuliano\nGiorno giuliano: 0\nGiorno "
+       "dell'anno: 1\n24 novembre 4714 a.C. nel calendario gregoriano\n"},
+      {"the last day of the range", 31, 12, 3000, "IT",
+       "mercoledì 31 dicembre 3000 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
+       "2817152\nGiorno dell'anno: 365\n10 dicembre 3000 nel calendario giuliano\n"},
+      {"a Julian leap day the Gregorian calendar lacks", 29, 2, 1700, "GB",
+       "giovedì 29 febbraio 1700 d.C.\nCalendario in vigore: giuliano\nGiorno giuliano: "
+       "2342042\nGiorno dell'anno: 60\n11 marzo 1700 nel calendario gregoriano\n"},
+      {"Julian everywhere", 25, 12, 2024, "giuliano",
+       "martedì 25 dicembre 2024 d.C.\nCalendario in vigore: giuliano\nGiorno giuliano: "
+       "2460683\nGiorno dell'anno: 360\n7 gennaio 2025 nel calendario gregoriano\n"},
+      {"proleptic Gregorian everywhere", 1, 1, 1, "gregoriano",
+       "lunedì 1 gennaio 1 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
+       "1721426\nGiorno dell'anno: 1\n3 gennaio 1 nel calendario giuliano\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.label);
+    EXPECT_EQ(calendar::PrintedDay(row.day, row.month, row.year,
+                                   {true, WeekStart::kSunday, Reform(row.reform)}),
+              row.expected);
+  }
+}
+
+// Every year of the range, under the default and under a reform that cuts a month's beginning:
+// no line wider than 80 columns, the heading first, and an Easter line from AD 326 on only.
+TEST(PrintedCalendar, EveryYearFitsInEightyColumns) {
+  for (const char* reform : {"IT", "RU"}) {
+    for (int year = -4712; year <= 3000; ++year) {
+      const std::string text = calendar::PrintedYear(static_cast<std::int16_t>(year),
+                                                     {true, WeekStart::kMonday, Reform(reform)});
+      const std::vector<std::string> lines = Lines(text);
+      std::size_t widest = 0;
+      for (const std::string& line : lines) {
+        widest = std::max(widest, Columns(line));
+      }
+      ASSERT_LE(widest, 80u) << year << " under " << reform;
+      ASSERT_EQ(lines.back().starts_with("Pasqua: domenica "), year >= 326)
+          << year << " under " << reform;
+    }
+  }
+}
+
+}  // namespace

@@ -116,7 +116,12 @@ ReformDate DateOf(JulianDay jd, JulianDay reform) {
 
 // A year as the line writes it: 1752, or 44 a.C. for astronomical -43.
 std::string YearText(std::int16_t year) {
-  return year >= 1 ? std::to_string(year) : std::to_string(1 - year) + " a.C.";
+  if (year >= 1) {
+    return std::to_string(year);
+  }
+  std::string text = std::to_string(1 - year);
+  text += " a.C.";
+  return text;
 }
 
 // The month's name in small letters, without its filling blanks: "ottobre".
@@ -172,16 +177,25 @@ std::string ReformLine(JulianDay reform) {
   }
   const ReformDate last = DateOf(first - 1.0, reform);
   const ReformDate next = DateOf(first, reform);
-  std::string line = "Giuliano fino al " + std::to_string(last.day) + " " +
-                     SmallMonthName(last.month) + " " + YearText(last.year) + " e gregoriano dal " +
-                     std::to_string(next.day);
+  // Built by appending: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string.
+  std::string line = "Giuliano fino al ";
+  line += std::to_string(last.day);
+  line += ' ';
+  line += SmallMonthName(last.month);
+  line += ' ';
+  line += YearText(last.year);
+  line += " e gregoriano dal ";
+  line += std::to_string(next.day);
   if (next.month != last.month || next.year != last.year) {
-    line += " " + SmallMonthName(next.month);
+    line += ' ';
+    line += SmallMonthName(next.month);
   }
   if (next.year != last.year) {
-    line += " " + YearText(next.year);
+    line += ' ';
+    line += YearText(next.year);
   }
-  return line + ".";
+  line += '.';
+  return line;
 }
 
 }  // namespace calendar

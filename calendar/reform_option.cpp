@@ -47,26 +47,22 @@ JulianDay GregorianDay(const ReformDate& date) {
                                         calendar_math::kGregorianEverywhere);
 }
 
-// The value with a to z turned into capitals.
-std::string Capitals(std::string_view value) {
-  std::string text(value);
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    }
-  }
-  return text;
+// A to Z as small letters, any other character as it is.
+char Small(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The value with A to Z turned into small letters.
-std::string SmallLetters(std::string_view value) {
-  std::string text(value);
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
+// Whether the two texts are equal but for capitals and small letters.
+bool SameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Small(a[i]) != Small(b[i])) {
+      return false;
     }
   }
-  return text;
+  return true;
 }
 
 bool IsDigits(std::string_view text) {
@@ -120,13 +116,22 @@ ReformDate DateOf(JulianDay jd, JulianDay reform) {
 
 // A year as the line writes it: 1752, or 44 a.C. for astronomical -43.
 std::string YearText(std::int16_t year) {
-  return year >= 1 ? std::to_string(year) : std::to_string(1 - year) + " a.C.";
+  if (year >= 1) {
+    return std::to_string(year);
+  }
+  std::string text = std::to_string(1 - year);
+  text += " a.C.";
+  return text;
 }
 
 // The month's name in small letters, without its filling blanks: "ottobre".
 std::string SmallMonthName(std::int16_t month) {
-  const std::string name = SmallLetters(MonthName(month));
-  return name.substr(0, name.find(' '));
+  std::string name = MonthName(month);
+  name.resize(name.find(' ') == std::string::npos ? name.size() : name.find(' '));
+  for (char& c : name) {
+    c = Small(c);
+  }
+  return name;
 }
 
 }  // namespace
@@ -136,19 +141,17 @@ std::span<const CountryReform> CountryReforms() {
 }
 
 bool ParseReform(std::string_view value, JulianDay& reform, std::string& errorLine) {
-  const std::string code = Capitals(value);
   for (const CountryReform& country : kCountryReforms) {
-    if (code == country.code) {
+    if (SameLetters(value, country.code)) {
       reform = GregorianDay(country.firstGregorian);
       return true;
     }
   }
-  const std::string name = SmallLetters(value);
-  if (name == kJulianName) {
+  if (SameLetters(value, kJulianName)) {
     reform = calendar_math::kJulianEverywhere;
     return true;
   }
-  if (name == kGregorianName) {
+  if (SameLetters(value, kGregorianName)) {
     reform = calendar_math::kGregorianEverywhere;
     return true;
   }
@@ -174,18 +177,25 @@ std::string ReformLine(JulianDay reform) {
   }
   const ReformDate last = DateOf(first - 1.0, reform);
   const ReformDate next = DateOf(first, reform);
-  std::string line = "Giuliano fino al " + std::to_string(last.day) + " " +
-                     SmallMonthName(last.month) + " " + YearText(last.year) + " e gregoriano dal " +
-                     std::to_string(next.day);
+  // Built by appending: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string.
+  std::string line = "Giuliano fino al ";
+  line += std::to_string(last.day);
+  line += ' ';
+  line += SmallMonthName(last.month);
+  line += ' ';
+  line += YearText(last.year);
+  line += " e gregoriano dal ";
+  line += std::to_string(next.day);
   if (next.month != last.month || next.year != last.year) {
-    line += ' ';  // appended: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string
+    line += ' ';
     line += SmallMonthName(next.month);
   }
   if (next.year != last.year) {
     line += ' ';
     line += YearText(next.year);
   }
-  return line + ".";
+  line += '.';
+  return line;
 }
 
 }  // namespace calendar

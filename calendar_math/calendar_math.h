@@ -53,12 +53,13 @@ std::int16_t DaysInMonth(std::int16_t month, std::int16_t year, JulianDay reform
 std::int16_t FirstDayOfMonth(std::int16_t month, std::int16_t year,
                              JulianDay reform = kDefaultReform);
 
-// The JulianDay of the midnight that begins the date: Julian calendar when the date comes
-// before the reform's first Gregorian date, compared as year + month / 100 + day / 10000.
-// The date is not tested: a day past its month counts on into the next (31 April -> 1 May),
-// and a dropped day counts as Julian (5-14 October 1582 give the days of 15-24 October). Holds
-// for every year up to 28051; above it the 16-bit sum Y + 4716 wraps, and the value is defined
-// but meaningless.
+// The JulianDay of the midnight that begins the date: the Gregorian one when the date, read
+// as Gregorian, falls on or after the reform's day, else the Julian one (under the default the
+// choice goes by year + month / 100 + day / 10000 against 1582.1015, the same for days 1-31
+// and months 1-12). The date is not tested: a day past its month counts on into the next
+// (31 April -> 1 May), and a dropped day counts as Julian (5-14 October 1582 give the days of
+// 15-24 October). Holds for every year up to 28051; above it the 16-bit sum Y + 4716 wraps,
+// and the value is defined but meaningless.
 JulianDay DateToJulianDay(std::int16_t day, std::int16_t month, std::int16_t year,
                           JulianDay reform = kDefaultReform);
 

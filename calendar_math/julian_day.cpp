@@ -128,16 +128,20 @@ std::int32_t GregorianCorrection(std::int16_t Y) {
   return 2 - A + (A >> 2);                                       // >> 2: floor(A / 4)
 }
 
-// Step 3: the midnight of the date from the shifted year and month, the day and G.
-JulianDay JulianDayOfShifted(std::int16_t Y, std::int16_t M, std::int16_t day, std::int32_t G) {
+// Step 3 without G: the date's day count in the Julian calendar, to which G is added; its
+// midnight is the count - 0.5.
+std::int32_t JulianCount(std::int16_t Y, std::int16_t M, std::int16_t day) {
   // Y + 4716 is a 16-bit sum: 3 to 7716 for the system's years, wrapping above 28051.
   const std::int32_t year_days = FloorJulianYearDays(To16(Y + kYearShift));
   // M + 1 is 4 to 15 for months 1-12, so the product is positive and truncation is its floor.
   const std::int32_t month_days =
       FloorToInt32(kDaysPerMonthFactor * static_cast<double>(M + 1));  // |.| < 2^20
   // Every term is whole and below 2^25, so the sum in int is the sum in doubles.
-  const std::int32_t whole = year_days + month_days + day + G - kDayShift;
-  return static_cast<double>(whole) - 0.5;
+  return year_days + month_days + day - kDayShift;
+}
+
+JulianDay Midnight(std::int32_t count) {
+  return static_cast<double>(count) - 0.5;
 }
 
 // The two digits of each number 0 to 99, "00" to "99".
@@ -215,15 +219,12 @@ JulianDay DateToJulianDay(std::int16_t day, std::int16_t month, std::int16_t yea
   // date; any other by where the date, read as Gregorian, falls: on or after the reform's day
   // (its midnight + 1 beyond the reform), or before it. For days 1-31 and months 1-12 the two
   // make the same choice for 15 October 1582.
+  const std::int32_t julian = JulianCount(Y, M, day);
   if (reform == kDefaultReform) {
-    return JulianDayOfShifted(Y, M, day,
-                              KeyIsGregorian(day, month, year) ? GregorianCorrection(Y) : 0);
+    return Midnight(KeyIsGregorian(day, month, year) ? julian + GregorianCorrection(Y) : julian);
   }
-  const JulianDay gregorian = JulianDayOfShifted(Y, M, day, GregorianCorrection(Y));
-  if (gregorian + 1.0 > reform) {
-    return gregorian;
-  }
-  return JulianDayOfShifted(Y, M, day, 0);
+  const JulianDay gregorian = Midnight(julian + GregorianCorrection(Y));
+  return gregorian + 1.0 > reform ? gregorian : Midnight(julian);
 }
 
 DateText JulianDayToDate(JulianDay jd, JulianDay reform) {

@@ -141,19 +141,21 @@ struct SizeRow {
   const char* label;
   int rows;
   int columns;
-  const char* notice;
+  const char* notice;  // nullptr: the screen shows, centred
 };
 
-// Windows too small for the screen or too large for curses: the notice with the way out, and
-// Esc takes it.
+// A window too small gets the notice with the way out, and Esc takes it; any larger window,
+// however large, gets the screen, and the program stays small and quick on it.
 const SizeRow kSizeRows[] = {
-    {"too small", 20, 60, "Finestra troppo piccola (60x20): servono almeno 80x24"},
-    {"32768 columns", 25, 32768, "Finestra troppo grande (32768x25)"},
-    {"40000 rows", 40000, 80, "Finestra troppo grande (80x40000)"},
-    {"65535 x 65535", 65535, 65535, "Finestra troppo grande (65535x65535)"},
+    {"too small", 20, 60, "Finestra di 60x20: troppo piccola per 80x24"},
+    {"32768 columns", 25, 32768, nullptr},
+    {"40000 rows", 40000, 80, nullptr},
+    {"65535 x 65535", 65535, 65535, nullptr},
 };
 
-TEST(TerminalControl, TheSizeNoticeShowsAndEscLeavesIt) {
+constexpr long kMostKib = 16 * 1024;  // peak memory on any window, whatever its size
+
+TEST(TerminalControl, EveryWindowSizeGetsTheScreenOrTheNotice) {
   for (const SizeRow& row : kSizeRows) {
     SCOPED_TRACE(row.label);
     for (const bool atStart : {false, true}) {
@@ -172,12 +174,17 @@ TEST(TerminalControl, TheSizeNoticeShowsAndEscLeavesIt) {
         program.SetWindowSize(row.rows, row.columns);
         ASSERT_TRUE(program.WaitForIdle());
       }
-      EXPECT_NE(RowWith(program, row.notice), 0) << program.ScreenText();
-      EXPECT_NE(RowWith(program, "Esc per uscire"), 0) << program.ScreenText();
-      ASSERT_TRUE(program.SendAndWait("x"));  // other keys wait, as before
-      EXPECT_NE(RowWith(program, row.notice), 0);
-      program.Send("\x1b");
+      ASSERT_TRUE(program.SendAndWait("x"));  // keys wait while the notice shows, else count
+      if (row.notice != nullptr) {
+        EXPECT_NE(RowWith(program, row.notice), 0) << program.ScreenText();
+        EXPECT_NE(RowWith(program, "Esc: fine"), 0) << program.ScreenText();
+        program.Send("\x1b");
+      } else {
+        EXPECT_EQ(RowWith(program, "troppo piccola"), 0) << program.ScreenText();
+        program.Send(kEnd);
+      }
       EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
+      EXPECT_LT(program.Usage().ru_maxrss, kMostKib);
       ExpectTerminalRestored(program);
     }
   }

@@ -138,10 +138,9 @@ TEST(TerminalScreen, ShowsANoticeInASmallWindowAndTheSameScreenWhenItIsLargeAgai
     const char* notice;
   };
   for (const Small small :
-       {Small{20, 60, "Finestra troppo piccola (60x20): servono almeno 80x24"},
-        Small{23, 120,
-              "Finestra troppo piccola: servono almeno 80 colonne per 24 righe, ora 120x23"},
-        Small{5, 30, "Servono 80x24, ora 30x5"}, Small{24, 79, "ora 79x24"}}) {
+       {Small{20, 60, "Finestra di 60x20: troppo piccola per 80x24"},
+        Small{23, 120, "Finestra di 120x23: troppo piccola per 80x24"},
+        Small{5, 30, "30x5: troppo piccola"}, Small{24, 79, "Finestra di 79x24"}}) {
     SCOPED_TRACE(small.notice);
     program.Resize(small.rows, small.columns);
     ASSERT_TRUE(program.WaitForIdle());

@@ -154,22 +154,22 @@ TerminalPresenter::TerminalPresenter(bool utf8, Notices notices) : notices_(std:
   for (int glyph = 0; glyph < kGlyphs; ++glyph) {
     const auto byte = static_cast<std::uint8_t>(glyph);
     Glyph& made = glyphs_[static_cast<std::size_t>(glyph)];
+    std::string bytes;
     if (utf8) {
       const char character = static_cast<char>(byte);
-      made.bytes = byte == 0 ? std::string(" ") : Cp437ToUtf8(std::string_view(&character, 1));
-      continue;
-    }
-    constexpr std::uint8_t kFirstAscii = 32;
-    constexpr std::uint8_t kLastAscii = 126;
-    if (const char letter = LineLetter(byte); letter != 0) {
+      bytes = byte == 0 ? std::string(" ") : Cp437ToUtf8(std::string_view(&character, 1));
+    } else if (const char letter = LineLetter(byte); letter != 0) {
       const char drawn = lineDrawing ? alternate[static_cast<std::size_t>(letter)] : '\0';
       made.alternateSet = drawn != '\0';
-      made.bytes = std::string(1, made.alternateSet ? drawn : AsciiLine(letter));
-    } else if (byte >= kFirstAscii && byte <= kLastAscii) {
-      made.bytes = std::string(1, static_cast<char>(byte));
+      bytes = std::string(1, made.alternateSet ? drawn : AsciiLine(letter));
+    } else if (constexpr std::uint8_t kFirstAscii = 32, kLastAscii = 126;
+               byte >= kFirstAscii && byte <= kLastAscii) {
+      bytes = std::string(1, static_cast<char>(byte));
     } else {
-      made.bytes = byte == 0 ? " " : "?";
+      bytes = byte == 0 ? " " : "?";
     }
+    made.length = static_cast<std::uint8_t>(std::min(bytes.size(), made.bytes.size()));
+    std::copy_n(bytes.begin(), made.length, made.bytes.begin());
   }
   const int colours = CapabilityNumber("colors");
   if (!NoColourAsked() && output_.CanSetColours()) {
@@ -238,11 +238,11 @@ TerminalPresenter::Look TerminalPresenter::LookOf(const Cell& cell) const {
   }
   const Glyph& drawn = glyphs_[glyph];
   pen.alternateSet = drawn.alternateSet;
-  return {pen, &drawn.bytes};
+  return {pen, drawn.View()};
 }
 
 bool TerminalPresenter::Blank(const Look& look) {
-  return *look.bytes == " " && !look.pen.alternateSet &&
+  return look.bytes == " " && !look.pen.alternateSet &&
          (look.pen.attributes & (Pen::kReverse | Pen::kUnderline)) == 0;
 }
 
@@ -375,16 +375,16 @@ void TerminalPresenter::PresentRow(const ScreenModel& model, int row, int y, int
       for (int gap = after; gap < column && alike; ++gap) {
         const Look between = LookOf(model.At(row, gap));
         alike = between.pen == lastPen;
-        gapBytes += between.bytes->size();
+        gapBytes += between.bytes.size();
       }
       if (alike && gapBytes < output_.MoveLength(y, x)) {
         for (int gap = after; gap < column; ++gap) {
-          output_.Put(*LookOf(model.At(row, gap)).bytes, lastPen);
+          output_.Put(LookOf(model.At(row, gap)).bytes, lastPen);
         }
       }
     }
     output_.MoveTo(y, x);
-    output_.Put(*look.bytes, look.pen);
+    output_.Put(look.bytes, look.pen);
     lastPen = look.pen;
     after = column + 1;
   }

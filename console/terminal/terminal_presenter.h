@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "console/screen_model.h"
 #include "console/terminal/notices.h"
@@ -42,12 +43,14 @@ class TerminalPresenter {
   // How a model cell goes out: its pen and its character's bytes.
   struct Look {
     Pen pen;
-    const std::string* bytes;
+    std::string_view bytes;
   };
-  // A glyph as this terminal draws it.
+  // A glyph as this terminal draws it: at most three bytes of UTF-8, or one of the locale's.
   struct Glyph {
-    std::string bytes;
+    std::array<char, 3> bytes{};
+    std::uint8_t length = 0;
     bool alternateSet = false;
+    std::string_view View() const { return {bytes.data(), length}; }
   };
 
   void PresentModel(const ScreenModel& model);

@@ -56,9 +56,12 @@ std::string FormAttributes(const PtyProgram& program) {
 }
 
 TEST(Monochrome, TheEditedFieldAndItsCursorCellShowAsAttributes) {
-  for (const char* term : {"vt220", "xterm-mono"}) {
+  // The two without colours, and a colour terminal where the user asks for none (NO_COLOR).
+  for (const char* term : {"vt220", "xterm-mono", "xterm-256color"}) {
     SCOPED_TRACE(term);
-    PtyProgram program(acceptance::CalendarOptions(25, 80, term));
+    pty_harness::Options options = acceptance::CalendarOptions(25, 80, term);
+    pty_harness::SetVariable(options.env, "NO_COLOR", "1");
+    PtyProgram program(options);
     ASSERT_TRUE(program.WaitForIdle());
     EXPECT_EQ(FormAttributes(program), ".....|urr|bbbb|b") << "overwrite, cursor on the first cell";
     ASSERT_TRUE(program.SendAndWait(kInsert));

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "test_kit/pty_harness.h"
@@ -57,5 +59,40 @@ inline KeyLine ReadKeyLine(const pty_harness::PtyProgram& program, int top = 1, 
   }
   return line;
 }
+
+// Terminal descriptions of a test's own, compiled by tic into a folder of their own for
+// TERMINFO, and removed with it whatever assertion ends the test.
+class OwnDescriptions {
+ public:
+  // Compiles source (terminfo source text, one or more entries); Folder() is "" if it failed.
+  explicit OwnDescriptions(const std::string& source) {
+    char folder[] = "/tmp/calendario-terminfo-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+      return;
+    }
+    folder_ = folder;
+    const std::string file = folder_ + "/own.src";
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (out == nullptr) {
+      return;
+    }
+    std::fputs(source.c_str(), out);
+    std::fclose(out);
+    const std::string compile = "tic -x -o " + folder_ + " " + file + " >/dev/null 2>&1";
+    compiled_ = std::system(compile.c_str()) == 0;
+  }
+  ~OwnDescriptions() {
+    if (!folder_.empty()) {
+      std::filesystem::remove_all(folder_);
+    }
+  }
+  OwnDescriptions(const OwnDescriptions&) = delete;
+  OwnDescriptions& operator=(const OwnDescriptions&) = delete;
+  std::string Folder() const { return compiled_ ? folder_ : ""; }
+
+ private:
+  std::string folder_;
+  bool compiled_ = false;
+};
 
 }  // namespace terminal_test

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -178,42 +177,20 @@ void ExpectBrightColoursInBold(const PtyProgram& program) {
   }
 }
 
-// A terminal description of the test's own, compiled into a folder of its own: 8 colours set
-// by setf and setb, which count colours in the PC order (blue 1, red 4), and the cursor
-// addressed by HVP; the rest as xterm. Returns the folder for TERMINFO, or "" if tic failed.
-std::string PcOrderDescription() {
-  char folder[] = "/tmp/calendario-terminfo-XXXXXX";
-  if (mkdtemp(folder) == nullptr) {
-    return "";
-  }
-  const std::string source = std::string(folder) + "/pc-order.src";
-  std::FILE* file = std::fopen(source.c_str(), "w");
-  if (file == nullptr) {
-    return "";
-  }
-  std::fputs(
-      "pc-order|8 colours in the PC order and cursor addressing by HVP,\n"
-      "\tcup=\\E[%i%p1%d;%p2%df, setaf@, setab@,\n"
-      "\tsetf=\\E[3%?%p1%{1}%=%t4%e%p1%{3}%=%t6%e%p1%{4}%=%t1%e%p1%{6}%=%t3%e%p1%d%;m,\n"
-      "\tsetb=\\E[4%?%p1%{1}%=%t4%e%p1%{3}%=%t6%e%p1%{4}%=%t1%e%p1%{6}%=%t3%e%p1%d%;m,\n"
-      "\tuse=xterm,\n",
-      file);
-  std::fclose(file);
-  const std::string compile = "tic -o " + std::string(folder) + " " + source + " 2>/dev/null";
-  return std::system(compile.c_str()) == 0 ? folder : "";
-}
-
-// Removes a folder when it goes out of scope, whatever assertion ended the test.
-struct FolderRemover {
-  std::string folder;
-  ~FolderRemover() { std::filesystem::remove_all(folder); }
-};
+// A terminal description of the test's own: 8 colours set by setf and setb, which count
+// colours in the PC order (blue 1, red 4), and the cursor addressed by HVP; the rest as xterm.
+constexpr char kPcOrder[] =
+    "pc-order|8 colours in the PC order and cursor addressing by HVP,\n"
+    "\tcup=\\E[%i%p1%d;%p2%df, setaf@, setab@,\n"
+    "\tsetf=\\E[3%?%p1%{1}%=%t4%e%p1%{3}%=%t6%e%p1%{4}%=%t1%e%p1%{6}%=%t3%e%p1%d%;m,\n"
+    "\tsetb=\\E[4%?%p1%{1}%=%t4%e%p1%{3}%=%t6%e%p1%{4}%=%t1%e%p1%{6}%=%t3%e%p1%d%;m,\n"
+    "\tuse=xterm,\n";
 
 // The same colours whichever capability sets them and in whichever order it counts them.
 TEST(TerminalScreen, UsesBoldForBrightColoursOnAnEightColourTerminal) {
-  const std::string pcOrder = PcOrderDescription();
+  const terminal_test::OwnDescriptions descriptions(kPcOrder);
+  const std::string pcOrder = descriptions.Folder();
   ASSERT_FALSE(pcOrder.empty()) << "tic could not compile the test's terminal description";
-  const FolderRemover remover{pcOrder};
   for (const char* term : {"xterm", "pc-order"}) {
     SCOPED_TRACE(term);
     pty_harness::Options options = DemoOptions(term);

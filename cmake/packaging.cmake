@@ -68,7 +68,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-# The libraries the program links (ncurses), with the versions their symbols need.
+# The libraries the program links (the terminfo library), with the versions their symbols need.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The sound library is loaded only for the tones (console/terminal/speaker.cpp), so dpkg-shlibdeps cannot
 # see it; without it the program runs silent.

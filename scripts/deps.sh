@@ -10,7 +10,7 @@ set -euo pipefail
 
 program_packages=(
   build-essential cmake pkg-config
-  libncurses-dev          # the terminal device
+  libncurses-dev          # the terminfo library (tinfo) the terminal device reads descriptions with
   libasound2-dev          # the sound library's header; the library is loaded at the first tone
 )
 test_packages=(
@@ -19,6 +19,7 @@ test_packages=(
   libicu-dev              # independent calendar used by the exhaustive check
   libnova-dev             # comparison point for the arithmetic benchmark
   libvterm-dev            # terminal emulator behind the pseudo-terminal tests
+  ncurses-bin             # tic, which compiles the tests' own terminal descriptions
   clang libclang-rt-14-dev  # libFuzzer for the key-stream fuzzers
 )
 package_packages=(

@@ -137,6 +137,33 @@ TEST(TerminalControl, ContinuingAfterAStopRepaintsTheWholeScreen) {
   }
 }
 
+// A terminal left non-blocking by another program answers a write it cannot take at once
+// with EAGAIN: the frame waits for it instead of being lost. Window changes that nobody reads
+// fill the terminal's buffer many times over; once it is read again, the screen is whole.
+TEST(TerminalControl, ATerminalLeftNonBlockingGetsEveryFrameWhole) {
+  constexpr int kUnreadResizes = 300;
+  pty_harness::Options options = DemoOptions();
+  options.args = {"-MFcntl", "-e",
+                  "fcntl(STDOUT, F_SETFL, fcntl(STDOUT, F_GETFL, 0) | O_NONBLOCK); exec @ARGV",
+                  options.path};
+  options.path = "/usr/bin/perl";
+  PtyProgram program(options);
+  ASSERT_TRUE(program.SendAndWait("x"));
+  const std::string before = program.ScreenText();
+  // Each a whole frame at another place than the last one, which the screen must show.
+  for (int i = 0; i < kUnreadResizes; ++i) {
+    program.SetWindowSize(30 + (i % 2), 100 + (i % 2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  program.SetWindowSize(25, 80);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(program.SendAndWait("y"));
+  EXPECT_EQ(terminal_test::ReadKeyLine(program).count, 2);
+  EXPECT_EQ(program.ScreenText().substr(0, 20 * 81), before.substr(0, 20 * 81));
+  program.Send(kEnd);
+  EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
+}
+
 struct SizeRow {
   const char* label;
   int rows;

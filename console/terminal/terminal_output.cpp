@@ -230,55 +230,39 @@ void TerminalOutput::AppendAddress(std::string& out, int y, int x) const {
   out += Apply(move_, y, x);
 }
 
-// Appends the shortest horizontal move on the cursor's row; false when there is none.
 bool TerminalOutput::AppendHorizontal(std::string& out, int from, int to) const {
-  if (from == to) {
-    return true;
-  }
-  std::string best;
-  bool found = false;
-  std::string candidate;
-  const int steps = to > from ? to - from : from - to;
-  KeepShorter(best, found, candidate, AppendSteps(candidate, to > from ? right_ : left_, steps));
-  const OneNumberCode& by = to > from ? rightBy_ : leftBy_;
-  if (by.Present()) {
-    candidate.clear();
-    by.AppendTo(candidate, steps);
-    KeepShorter(best, found, candidate, true);
-  }
-  if (column_.Present()) {
-    candidate.clear();
-    column_.AppendTo(candidate, to);
-    KeepShorter(best, found, candidate, true);
-  }
-  if (to == 0 && !carriageReturn_.empty()) {
-    KeepShorter(best, found, carriageReturn_, true);
-  }
-  out += best;
-  return found;
+  return AppendAlong(out, {right_, left_, rightBy_, leftBy_, column_}, from, to,
+                     to == 0 ? carriageReturn_ : std::string());
 }
 
-// Appends the shortest vertical move in the cursor's column; false when there is none.
 bool TerminalOutput::AppendVertical(std::string& out, int from, int to) const {
+  return AppendAlong(out, {down_, up_, downBy_, upBy_, row_}, from, to, std::string());
+}
+
+bool TerminalOutput::AppendAlong(std::string& out, const Axis& axis, int from, int to,
+                                 const std::string& shortcut) {
   if (from == to) {
     return true;
   }
   std::string best;
   bool found = false;
   std::string candidate;
-  const int steps = to > from ? to - from : from - to;
-  KeepShorter(best, found, candidate, AppendSteps(candidate, to > from ? down_ : up_, steps));
-  const OneNumberCode& by = to > from ? downBy_ : upBy_;
+  const bool forward = to > from;
+  const int steps = forward ? to - from : from - to;
+  KeepShorter(best, found, candidate,
+              AppendSteps(candidate, forward ? axis.step : axis.back, steps));
+  const OneNumberCode& by = forward ? axis.stepBy : axis.backBy;
   if (by.Present()) {
     candidate.clear();
     by.AppendTo(candidate, steps);
     KeepShorter(best, found, candidate, true);
   }
-  if (row_.Present()) {
+  if (axis.address.Present()) {
     candidate.clear();
-    row_.AppendTo(candidate, to);
+    axis.address.AppendTo(candidate, to);
     KeepShorter(best, found, candidate, true);
   }
+  KeepShorter(best, found, shortcut, !shortcut.empty());
   out += best;
   return found;
 }

@@ -115,9 +115,20 @@ class TerminalOutput {
   // The shortest way from (fromY, fromX) to (y, x) appended to out (which may be a scratch).
   void AppendShortestMove(std::string& out, int y, int x) const;
   void AppendAddress(std::string& out, int y, int x) const;
+  // The moves along the cursor's row or column: one step and a count each way, an address.
+  struct Axis {
+    const std::string& step;
+    const std::string& back;
+    const OneNumberCode& stepBy;
+    const OneNumberCode& backBy;
+    const OneNumberCode& address;
+  };
   // The shortest move along the cursor's row or column appended to out; false when none.
   bool AppendHorizontal(std::string& out, int from, int to) const;
   bool AppendVertical(std::string& out, int from, int to) const;
+  // The shortest move along axis from from to to, or shortcut where that is shorter.
+  static bool AppendAlong(std::string& out, const Axis& axis, int from, int to,
+                          const std::string& shortcut);
 
   std::string frame_;
   std::string scratch_;

@@ -23,11 +23,10 @@ constexpr char kEnd[] = "\x18";  // Ctrl+X: the demo ends with status 0
 constexpr auto kQuick = std::chrono::seconds(2);
 constexpr long kMostKib = 16 * 1024;
 
-// The demo's layout (see console_demo.cpp).
-constexpr int kGlyphRow = 3;
-constexpr int kGlyphColumn = 3;
-constexpr int kColourRow = 3;
-constexpr int kColourColumn = 30;
+using terminal_test::kColourColumn;
+using terminal_test::kColourRow;
+using terminal_test::kGlyphColumn;
+using terminal_test::kGlyphRow;
 
 // The descriptions the rows use, each on xterm-256color but for what it changes.
 constexpr char kDescriptions[] = R"(
@@ -55,20 +54,9 @@ void ExpectNoNotice(const PtyProgram& program) {
   EXPECT_EQ(RowWith(program, "troppo piccola"), 0) << program.ScreenText();
 }
 
-// The colour table without any colour, each letter as written.
 void ExpectNoColour(const PtyProgram& program) {
   ExpectTitle(program);
-  for (int background = 0; background < 8; ++background) {
-    for (int foreground = 0; foreground < 16; ++foreground) {
-      SCOPED_TRACE(std::to_string(foreground) + " on " + std::to_string(background));
-      const pty_harness::ScreenCell cell =
-          program.Cell(kColourRow + background, kColourColumn + 2 * foreground);
-      EXPECT_EQ(cell.glyph, std::string(1, static_cast<char>('A' + foreground)));
-      EXPECT_EQ(cell.foreground, -1);
-      EXPECT_EQ(cell.background, -1);
-      EXPECT_EQ(cell.reverse, foreground == 14) << "the colour contract's attributes";
-    }
-  }
+  terminal_test::ExpectColoursAsAttributes(program);
 }
 
 void ExpectColours(const PtyProgram& program) {

@@ -21,11 +21,10 @@ using pty_harness::PtyProgram;
 using terminal_test::DemoOptions;
 using terminal_test::RowWith;
 
-// The demo's layout (see console_demo.cpp).
-constexpr int kGlyphRow = 3;
-constexpr int kGlyphColumn = 3;
-constexpr int kColourRow = 3;
-constexpr int kColourColumn = 30;
+using terminal_test::kColourColumn;
+using terminal_test::kColourRow;
+using terminal_test::kGlyphColumn;
+using terminal_test::kGlyphRow;
 
 // PC colour -> the terminal palette index it must arrive as (blue and red swap places).
 constexpr int kTerminalIndex[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
@@ -207,29 +206,7 @@ TEST(TerminalScreen, UsesBoldForBrightColoursOnAnEightColourTerminal) {
 TEST(TerminalScreen, ShowsTheFieldColoursAsAttributesOnATerminalWithoutColour) {
   PtyProgram program(DemoOptions("vt100"));
   ASSERT_TRUE(program.WaitForIdle());
-  for (int row = 1; row <= 25; ++row) {
-    for (int column = 1; column <= 80; ++column) {
-      const pty_harness::ScreenCell cell = program.Cell(row, column);
-      ASSERT_EQ(cell.foreground, -1) << row << "," << column;
-      ASSERT_EQ(cell.background, -1) << row << "," << column;
-    }
-  }
-  // The field being edited (14) in reverse video, the overwrite cursor cell (11) underlined,
-  // values and the insert cursor cell (12) in bold; every other colour plain.
-  for (int background = 0; background < 8; ++background) {
-    for (int foreground = 0; foreground < 16; ++foreground) {
-      SCOPED_TRACE(std::to_string(foreground) + " on " + std::to_string(background));
-      const pty_harness::ScreenCell cell =
-          program.Cell(kColourRow + background, kColourColumn + 2 * foreground);
-      EXPECT_EQ(cell.glyph, std::string(1, static_cast<char>('A' + foreground)));
-      EXPECT_EQ(cell.reverse, foreground == 14);
-      EXPECT_EQ(cell.underline, foreground == 11);
-      EXPECT_EQ(cell.bold, foreground == 12);
-    }
-  }
-  EXPECT_TRUE(program.Cell(kGlyphRow, kGlyphColumn + 1).reverse) << "the glyphs are in 14";
-  const pty_harness::ScreenCell title = program.Cell(1, kGlyphColumn);
-  EXPECT_FALSE(title.reverse || title.underline || title.bold) << "the title is in 7";
+  terminal_test::ExpectColoursAsAttributes(program);
 }
 
 TEST(TerminalScreen, DrawsLinesFromTheAlternateSetInALocaleThatIsNotUtf8) {

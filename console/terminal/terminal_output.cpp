@@ -156,12 +156,12 @@ void TerminalOutput::Forget() {
   alternateKnown_ = false;
 }
 
-void TerminalOutput::Clear(const Pen& pen) {
+bool TerminalOutput::Clear(const Pen& pen) {
   SetPen(erasesInColour_ ? pen : Pen{});
   frame_ += clear_;
-  // Without a way to clear, every cell is drawn anyway; only the margin keeps what it had.
   cursorY_ = clear_.empty() ? -1 : 0;
   cursorX_ = cursorY_;
+  return !clear_.empty();
 }
 
 void TerminalOutput::EraseCells(int count, const Pen& pen) {

@@ -69,8 +69,9 @@ class TerminalOutput {
   // What the terminal shows is no longer known (a stop, a repaint): the next frame sets it all.
   void Forget();
   // Clears the whole window, in pen's background where the terminal erases in the colour in
-  // force (ErasesInColour), else in its own colours; the cursor goes home.
-  void Clear(const Pen& pen);
+  // force (ErasesInColour), else in its own colours; the cursor goes home. False when the
+  // description has no way to clear: the window keeps what it showed.
+  bool Clear(const Pen& pen);
   // Whether the description can set both colours of a cell.
   bool CanSetColours() const { return !foreground_.code.empty() && !background_.code.empty(); }
   // Whether erasing (clear, ech, el) fills with the background in force.
@@ -82,8 +83,9 @@ class TerminalOutput {
   void EraseCells(int count, const Pen& pen);
   // Erases from the cursor to the end of its line in pen.
   void EraseLine(const Pen& pen);
-  // The bytes EraseCells(count) takes, pen aside.
+  // The bytes EraseCells(count) and EraseLine take, pen aside.
   std::size_t EraseCellsLength(int count) const { return eraseCells_.Length(count); }
+  std::size_t EraseLineLength() const { return eraseLine_.size(); }
   // Moves the cursor to window position (y, x), counted from 0, the shortest way.
   void MoveTo(int y, int x);
   // The bytes MoveTo(y, x) would take now.

@@ -281,7 +281,9 @@ void TerminalPresenter::PresentModel(const ScreenModel& model) {
       // The screen fills the window: cleared in the look most of its blanks have.
       cleared = MostBlanks(model, rows);
     }
-    output_.Clear(cleared);
+    if (!output_.Clear(cleared)) {
+      cleared.background = Pen::kOwnColour - 1;  // no cell is as a clear made it: all go out
+    }
   }
   std::array<bool, ScreenModel::kColumns> wanted{};
   for (int row = 1; row <= rows; ++row) {
@@ -351,7 +353,7 @@ void TerminalPresenter::PresentRow(const ScreenModel& model, int row, int y, int
       }
       const auto run = static_cast<std::size_t>(end - column + 1);
       const bool toEdge = left + end == columns_;
-      if (toEdge && output_.CanEraseLine()) {
+      if (toEdge && output_.CanEraseLine() && output_.EraseLineLength() < run) {
         output_.MoveTo(y, x);
         output_.EraseLine(look.pen);
         column = end;

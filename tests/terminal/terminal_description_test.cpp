@@ -40,6 +40,8 @@ string-colour|colours set through a string parameter,
 	setaf=\E[3%p1%sm, setab=\E[4%p1%sm, use=xterm-256color,
 nine-colour|colours set with nine parameters,
 	setaf=\E[3%p1%d%p9%dm, setab=\E[4%p1%d%p9%dm, use=xterm-256color,
+no-clear|no way to clear the screen,
+	clear@, ed@, use=xterm-256color,
 )";
 
 std::string GlyphAt(const PtyProgram& program, int byte) {
@@ -68,6 +70,14 @@ void ExpectColours(const PtyProgram& program) {
 void ExpectScreenAsUsual(const PtyProgram& program) {
   ExpectColours(program);
   EXPECT_EQ(terminal_test::ReadKeyLine(program).count, 1);
+}
+
+// With no clear, the blanks are drawn too: the screen's blue reaches every corner.
+void ExpectEveryBlankDrawn(const PtyProgram& program) {
+  ExpectScreenAsUsual(program);
+  for (const auto& [row, column] : {std::pair{1, 1}, std::pair{2, 80}, std::pair{24, 1}}) {
+    EXPECT_EQ(program.Cell(row, column).background, 4) << row << "," << column;
+  }
 }
 
 void ExpectPaddingLeftOut(const PtyProgram& program) {
@@ -125,6 +135,7 @@ const DescriptionRow kDescriptionRows[] = {
     {"smacs without rmacs in the C locale", "no-rmacs", "C", {}, nullptr, ExpectAsciiLines},
     {"setaf with a string parameter", "string-colour", "C.UTF-8", {}, nullptr, ExpectNoColour},
     {"setaf with nine parameters", "nine-colour", "C.UTF-8", {}, nullptr, ExpectNoColour},
+    {"no way to clear", "no-clear", "C.UTF-8", {}, nullptr, ExpectEveryBlankDrawn},
     {"NO_COLOR set", "xterm-256color", "C.UTF-8", {{"NO_COLOR", "1"}}, nullptr, ExpectNoColour},
     {"NO_COLOR empty", "xterm-256color", "C.UTF-8", {{"NO_COLOR", ""}}, nullptr, ExpectColours},
 };

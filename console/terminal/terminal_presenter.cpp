@@ -179,6 +179,12 @@ TerminalPresenter::TerminalPresenter(bool utf8, Notices notices) : notices_(std:
       colours_ = Colours::kEight;
     }
   }
+  for (int background = 0; background < kBackgrounds; ++background) {
+    for (int foreground = 0; foreground < kSixteenColours; ++foreground) {
+      colourLooks_[static_cast<std::size_t>(background * kSixteenColours + foreground)] =
+          ColourLookOf(foreground, background);
+    }
+  }
 }
 
 void TerminalPresenter::Resized(int rows, int columns) {
@@ -212,31 +218,37 @@ void TerminalPresenter::Restore() {
   output_.Restore();
 }
 
-TerminalPresenter::Look TerminalPresenter::LookOf(const Cell& cell) const {
-  Pen pen;
-  std::uint8_t glyph = cell.glyph;
+TerminalPresenter::ColourLook TerminalPresenter::ColourLookOf(int foreground,
+                                                              int background) const {
+  ColourLook look;
   if (colours_ == Colours::kSixteen) {
-    pen.foreground = SwapBlueAndRed(cell.foreground);
-    pen.background = SwapBlueAndRed(cell.background);
+    look.pen.foreground = SwapBlueAndRed(foreground);
+    look.pen.background = SwapBlueAndRed(background);
   } else if (colours_ == Colours::kEight) {
-    int foreground = cell.foreground & (kBrightBit - 1);
-    if (foreground == cell.background && foreground == kBackgrounds - 1) {
-      // Light grey on light grey cannot be told from its blank: the dim one is a blank on
-      // black, the bright one black on light grey in bold.
-      foreground = 0;
-      if ((cell.foreground & kBrightBit) == 0) {
-        glyph = ' ';
-      }
+    int dim = foreground & (kBrightBit - 1);
+    if (dim == background && dim == kBackgrounds - 1) {
+      // Light grey on light grey cannot be told from its blank: the dim one is a blank, the
+      // bright one black on light grey in bold.
+      dim = 0;
+      look.blank = (foreground & kBrightBit) == 0;
     }
-    pen.foreground = SwapBlueAndRed(foreground);
-    pen.background = SwapBlueAndRed(cell.background);
-    if ((cell.foreground & kBrightBit) != 0) {
-      pen.attributes |= Pen::kBold;
+    look.pen.foreground = SwapBlueAndRed(dim);
+    look.pen.background = SwapBlueAndRed(background);
+    if ((foreground & kBrightBit) != 0) {
+      look.pen.attributes |= Pen::kBold;
     }
   } else {
-    pen.attributes = Attributes(MonochromeEmphasis(cell.foreground));
+    look.pen.attributes = Attributes(MonochromeEmphasis(foreground));
   }
-  const Glyph& drawn = glyphs_[glyph];
+  return look;
+}
+
+TerminalPresenter::Look TerminalPresenter::LookOf(const Cell& cell) const {
+  const ColourLook& colour = colourLooks_[static_cast<std::size_t>(
+      (cell.background & (kBackgrounds - 1)) * kSixteenColours +
+      (cell.foreground & (kSixteenColours - 1)))];
+  Pen pen = colour.pen;
+  const Glyph& drawn = glyphs_[colour.blank ? ' ' : cell.glyph];
   pen.alternateSet = drawn.alternateSet;
   return {pen, drawn.View()};
 }
@@ -346,7 +358,7 @@ void TerminalPresenter::PresentRow(const ScreenModel& model, int row, int y, int
       int end = column;
       while (end < ScreenModel::kColumns && wanted[static_cast<std::size_t>(end)]) {
         const Look next = LookOf(model.At(row, end + 1));
-        if (!Blank(next) || next.pen.background != look.pen.background) {
+        if (!Blank(next) || !(next.pen == look.pen)) {
           break;
         }
         ++end;

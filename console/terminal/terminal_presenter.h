@@ -57,6 +57,12 @@ class TerminalPresenter {
   // Sends row (1-25) of model at window row y: the cells in wanted, in order.
   void PresentRow(const ScreenModel& model, int row, int y, int left,
                   const std::array<bool, ScreenModel::kColumns>& wanted);
+  // How a foreground and background go out, and whether the glyph gives way to a blank.
+  struct ColourLook {
+    Pen pen;
+    bool blank = false;
+  };
+  ColourLook ColourLookOf(int foreground, int background) const;
   Look LookOf(const Cell& cell) const;
   // Whether a look shows as nothing but its background (a blank without an attribute that
   // shows on blanks).
@@ -78,6 +84,7 @@ class TerminalPresenter {
   std::string noticeShown_;  // the notice on the terminal, if it shows one
   std::array<Cell, ScreenModel::kRows * ScreenModel::kColumns> shown_{};
   std::array<Glyph, 256> glyphs_{};
+  std::array<ColourLook, 8 * 16> colourLooks_{};  // by background * 16 + foreground
 };
 
 }  // namespace console

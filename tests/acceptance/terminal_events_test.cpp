@@ -24,60 +24,6 @@ constexpr char kOctober1582[] = "ott\r1582\rD\r";
 // The form's fixed labels on row 5: first and last column of each.
 constexpr int kLabelSpans[][2] = {{17, 22}, {28, 32}, {40, 46}, {49, 63}};
 
-class ControlCharacter : public ::testing::TestWithParam<int> {};
-
-// Every byte below 32 and DEL, but Esc (which leaves the program from this field): typed, or
-// taken as the editing key it is, it never moves, clears or rings anything on the screen.
-TEST_P(ControlCharacter, TypedIntoTheMonthFieldLeavesEveryOtherLineIntact) {
-  const char byte = static_cast<char>(GetParam());
-  PtyProgram program(acceptance::CalendarOptions());
-  ASSERT_TRUE(program.WaitForIdle());
-  const acceptance::Snapshot before = acceptance::Take(program);
-  ASSERT_TRUE(program.SendAndWait(std::string(1, byte)));
-  const acceptance::Snapshot after = acceptance::Take(program);
-
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      const bool label = row == kFormRow && [&] {
-        for (const auto& span : kLabelSpans) {
-          if (column >= span[0] && column <= span[1]) {
-            return true;
-          }
-        }
-        return false;
-      }();
-      if (row != kFormRow || label) {
-        ASSERT_EQ(acceptance::CellOf(after, row, column), acceptance::CellOf(before, row, column))
-            << "row " << row << " column " << column << "\n"
-            << program.ScreenText();
-      }
-    }
-  }
-  EXPECT_EQ(program.BellCount(), 0);
-  EXPECT_TRUE(program.AlternateScreen());
-
-  const pty_harness::ScreenCell first = program.Cell(kFormRow, kMonthColumn);
-  switch (byte) {
-    case '\t':  // Tab, Enter and Ctrl+J (which some terminals send for Enter) end the field:
-    case '\r':  // the month is accepted, the year is asked
-    case '\n':
-      EXPECT_EQ(acceptance::FieldCursorColumn(program), kYearColumn);
-      break;
-    case '\b':  // Backspace on the first cell deletes the letter under the cursor
-    case '\x7f':
-      EXPECT_EQ(acceptance::FieldCursorColumn(program), kMonthColumn);
-      EXPECT_EQ(first.glyph, CellOf(before, kFormRow, kMonthColumn + 1).substr(0, 1));
-      break;
-    case '\0':  // Ctrl+Space is no key: nothing changes
-      EXPECT_EQ(acceptance::FieldCursorColumn(program), kMonthColumn);
-      EXPECT_TRUE(after == before);
-      break;
-    default:  // typed into the first cell, shown as its code page 437 glyph
-      EXPECT_EQ(acceptance::FieldCursorColumn(program), kMonthColumn + 1);
-      EXPECT_EQ(first.glyph, console::Cp437ToUtf8(std::string(1, byte)));
-  }
-}
-
 std::vector<int> ControlBytes() {
   std::vector<int> bytes;
   for (int byte = 0; byte < 32; ++byte) {
@@ -89,7 +35,69 @@ std::vector<int> ControlBytes() {
   return bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllBytes, ControlCharacter, ::testing::ValuesIn(ControlBytes()));
+// Every byte below 32 and DEL, but Esc (which leaves the program from this field), typed one
+// after the other into the month field of one session: typed, or taken as the editing key it
+// is, none moves, clears or rings anything on the screen. After each the field is brought
+// back as it was (the letter put back on its first cell, Esc back from the year field).
+TEST(ControlCharacters, TypedIntoTheMonthFieldLeaveEveryOtherLineIntact) {
+  PtyProgram program(acceptance::CalendarOptions());
+  ASSERT_TRUE(program.WaitForIdle());
+  for (const int code : ControlBytes()) {
+    const char byte = static_cast<char>(code);
+    SCOPED_TRACE(code);
+    const acceptance::Snapshot before = acceptance::Take(program);
+    const int bells = program.BellCount();
+    const std::string letter = program.Cell(kFormRow, kMonthColumn).glyph;
+    ASSERT_TRUE(program.SendAndWait(std::string(1, byte)));
+    const acceptance::Snapshot after = acceptance::Take(program);
+
+    for (int row = 1; row <= kScreenRows; ++row) {
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        const bool label = row == kFormRow && [&] {
+          for (const auto& span : kLabelSpans) {
+            if (column >= span[0] && column <= span[1]) {
+              return true;
+            }
+          }
+          return false;
+        }();
+        if (row != kFormRow || label) {
+          ASSERT_EQ(acceptance::CellOf(after, row, column), acceptance::CellOf(before, row, column))
+              << "row " << row << " column " << column << "\n"
+              << program.ScreenText();
+        }
+      }
+    }
+    EXPECT_EQ(program.BellCount(), bells);
+    EXPECT_TRUE(program.AlternateScreen());
+
+    const pty_harness::ScreenCell first = program.Cell(kFormRow, kMonthColumn);
+    switch (byte) {
+      case '\t':  // Tab, Enter and Ctrl+J (which some terminals send for Enter) end the field:
+      case '\r':  // the month is accepted, the year is asked
+      case '\n':
+        EXPECT_EQ(acceptance::FieldCursorColumn(program), kYearColumn);
+        ASSERT_TRUE(program.SendAndWait("\x1b"));
+        break;
+      case '\b':  // Backspace on the first cell deletes the letter under the cursor
+      case '\x7f':
+        EXPECT_EQ(acceptance::FieldCursorColumn(program), kMonthColumn);
+        EXPECT_EQ(first.glyph, CellOf(before, kFormRow, kMonthColumn + 1).substr(0, 1));
+        ASSERT_TRUE(program.SendAndWait("\x1b[2~" + letter + "\x1b[2~\x1b[D"));
+        break;
+      case '\0':  // Ctrl+Space is no key: nothing changes
+        EXPECT_EQ(acceptance::FieldCursorColumn(program), kMonthColumn);
+        EXPECT_TRUE(after == before);
+        break;
+      default:  // typed into the first cell, shown as its code page 437 glyph
+        EXPECT_EQ(acceptance::FieldCursorColumn(program), kMonthColumn + 1);
+        EXPECT_EQ(first.glyph, console::Cp437ToUtf8(std::string(1, byte)));
+        ASSERT_TRUE(program.SendAndWait("\x1b[D" + letter + "\x1b[D"));
+    }
+    ASSERT_EQ(acceptance::FieldCursorColumn(program), kMonthColumn);
+    ASSERT_TRUE(acceptance::Take(program) == before) << "the field as it was";
+  }
+}
 
 // The row of the window that holds text, or 0.
 int RowWith(const PtyProgram& program, const std::string& text) {

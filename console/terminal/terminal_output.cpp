@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 namespace console {
 
@@ -54,23 +55,10 @@ std::size_t DecimalLength(int value) {
   return length;
 }
 
-// Appends steps copies of step; false when there is no step or too many are wanted.
-bool AppendSteps(std::string& out, const std::string& step, int steps) {
-  if (step.empty() || steps > kMostSteps) {
-    return false;
-  }
-  for (int i = 0; i < steps; ++i) {
-    out += step;
-  }
-  return true;
-}
+constexpr std::size_t kNoWay = static_cast<std::size_t>(-1);
 
-// Keeps in best the shorter of best and candidate (taken when valid and best is not yet).
-void KeepShorter(std::string& best, bool& found, const std::string& candidate, bool valid) {
-  if (valid && (!found || candidate.size() < best.size())) {
-    best = candidate;
-    found = true;
-  }
+std::size_t Sum(std::size_t a, std::size_t b) {
+  return a == kNoWay || b == kNoWay ? kNoWay : a + b;
 }
 
 }  // namespace
@@ -181,41 +169,66 @@ void TerminalOutput::MoveTo(int y, int x) {
   if (!moveWithAttributes_ && penKnown_ && pen_.attributes != 0) {
     SetPen(Pen{pen_.foreground, pen_.background, 0, pen_.alternateSet});
   }
-  AppendShortestMove(frame_, y, x);
+  AppendMove(frame_, y, x);
   cursorY_ = y;
   cursorX_ = x;
 }
 
-std::size_t TerminalOutput::MoveLength(int y, int x) {
+std::size_t TerminalOutput::MoveLength(int y, int x) const {
   if (y == cursorY_ && x == cursorX_) {
     return 0;
   }
-  scratch_.clear();
-  AppendShortestMove(scratch_, y, x);
-  return scratch_.size();
+  return ChooseMove(y, x).length;
 }
 
-void TerminalOutput::AppendShortestMove(std::string& out, int y, int x) const {
+// The shortest of: the address; along the column, then along the row; a carriage return,
+// then along the column and the row. Only lengths are weighed; the winner alone is made.
+TerminalOutput::Move TerminalOutput::ChooseMove(int y, int x) const {
+  Move best{Move::kAddress, AddressLength(y, x), {}, {}};
   if (cursorY_ < 0 || cursorX_ < 0) {
-    AppendAddress(out, y, x);
-    return;
+    return best;
   }
-  std::string best;
-  bool found = false;
-  std::string candidate;
-  AppendAddress(candidate, y, x);
-  KeepShorter(best, found, candidate, !candidate.empty());
-  candidate.clear();
-  const bool along =
-      AppendVertical(candidate, cursorY_, y) && AppendHorizontal(candidate, cursorX_, x);
-  KeepShorter(best, found, candidate, along);
-  if (!carriageReturn_.empty() && x < cursorX_) {
-    candidate = carriageReturn_;
-    const bool returned =
-        AppendVertical(candidate, cursorY_, y) && AppendHorizontal(candidate, 0, x);
-    KeepShorter(best, found, candidate, returned);
+  const Choice vertical = ChooseAlong(Vertical(), cursorY_, y, "");
+  const Choice horizontal = ChooseAlong(Horizontal(), cursorX_, x, x == 0 ? carriageReturn_ : "");
+  const std::size_t along = Sum(vertical.length, horizontal.length);
+  if (along < best.length) {
+    best = {Move::kAlong, along, vertical, horizontal};
   }
-  out += best;
+  if (!carriageReturn_.empty() && x < cursorX_ && x > 0) {
+    const Choice fromStart = ChooseAlong(Horizontal(), 0, x, "");
+    const std::size_t returned =
+        Sum(carriageReturn_.size(), Sum(vertical.length, fromStart.length));
+    if (returned < best.length) {
+      best = {Move::kReturn, returned, vertical, fromStart};
+    }
+  }
+  return best;
+}
+
+void TerminalOutput::AppendMove(std::string& out, int y, int x) const {
+  const Move move = ChooseMove(y, x);
+  switch (move.way) {
+    case Move::kAddress:
+      AppendAddress(out, y, x);
+      return;
+    case Move::kReturn:
+      out += carriageReturn_;
+      AppendAlong(out, Vertical(), move.vertical, cursorY_, y, "");
+      AppendAlong(out, Horizontal(), move.horizontal, 0, x, "");
+      return;
+    case Move::kAlong:
+      AppendAlong(out, Vertical(), move.vertical, cursorY_, y, "");
+      AppendAlong(out, Horizontal(), move.horizontal, cursorX_, x, x == 0 ? carriageReturn_ : "");
+      return;
+  }
+}
+
+std::size_t TerminalOutput::AddressLength(int y, int x) const {
+  if (standardMove_) {
+    constexpr std::size_t kFixed = 4;  // ESC [ ; H
+    return kFixed + DecimalLength(y + 1) + DecimalLength(x + 1);
+  }
+  return Apply(move_, y, x).size();
 }
 
 void TerminalOutput::AppendAddress(std::string& out, int y, int x) const {
@@ -230,41 +243,62 @@ void TerminalOutput::AppendAddress(std::string& out, int y, int x) const {
   out += Apply(move_, y, x);
 }
 
-bool TerminalOutput::AppendHorizontal(std::string& out, int from, int to) const {
-  return AppendAlong(out, {right_, left_, rightBy_, leftBy_, column_}, from, to,
-                     to == 0 ? carriageReturn_ : std::string());
+TerminalOutput::Axis TerminalOutput::Horizontal() const {
+  return {right_, left_, rightBy_, leftBy_, column_};
 }
 
-bool TerminalOutput::AppendVertical(std::string& out, int from, int to) const {
-  return AppendAlong(out, {down_, up_, downBy_, upBy_, row_}, from, to, std::string());
+TerminalOutput::Axis TerminalOutput::Vertical() const {
+  return {down_, up_, downBy_, upBy_, row_};
 }
 
-bool TerminalOutput::AppendAlong(std::string& out, const Axis& axis, int from, int to,
-                                 const std::string& shortcut) {
+TerminalOutput::Choice TerminalOutput::ChooseAlong(const Axis& axis, int from, int to,
+                                                   std::string_view shortcut) {
   if (from == to) {
-    return true;
+    return {Choice::kStay, 0};
   }
-  std::string best;
-  bool found = false;
-  std::string candidate;
   const bool forward = to > from;
   const int steps = forward ? to - from : from - to;
-  KeepShorter(best, found, candidate,
-              AppendSteps(candidate, forward ? axis.step : axis.back, steps));
+  Choice best{Choice::kNone, kNoWay};
+  const std::string& step = forward ? axis.step : axis.back;
+  if (!step.empty() && steps <= kMostSteps) {
+    best = {Choice::kSteps, step.size() * static_cast<std::size_t>(steps)};
+  }
   const OneNumberCode& by = forward ? axis.stepBy : axis.backBy;
-  if (by.Present()) {
-    candidate.clear();
-    by.AppendTo(candidate, steps);
-    KeepShorter(best, found, candidate, true);
+  if (by.Present() && by.Length(steps) < best.length) {
+    best = {Choice::kBy, by.Length(steps)};
   }
-  if (axis.address.Present()) {
-    candidate.clear();
-    axis.address.AppendTo(candidate, to);
-    KeepShorter(best, found, candidate, true);
+  if (axis.address.Present() && axis.address.Length(to) < best.length) {
+    best = {Choice::kAddress, axis.address.Length(to)};
   }
-  KeepShorter(best, found, shortcut, !shortcut.empty());
-  out += best;
-  return found;
+  if (!shortcut.empty() && shortcut.size() < best.length) {
+    best = {Choice::kShortcut, shortcut.size()};
+  }
+  return best;
+}
+
+void TerminalOutput::AppendAlong(std::string& out, const Axis& axis, const Choice& choice, int from,
+                                 int to, std::string_view shortcut) {
+  const bool forward = to > from;
+  const int steps = forward ? to - from : from - to;
+  switch (choice.way) {
+    case Choice::kSteps:
+      for (int i = 0; i < steps; ++i) {
+        out += forward ? axis.step : axis.back;
+      }
+      return;
+    case Choice::kBy:
+      (forward ? axis.stepBy : axis.backBy).AppendTo(out, steps);
+      return;
+    case Choice::kAddress:
+      axis.address.AppendTo(out, to);
+      return;
+    case Choice::kShortcut:
+      out += shortcut;
+      return;
+    case Choice::kStay:
+    case Choice::kNone:
+      return;
+  }
 }
 
 void TerminalOutput::Put(std::string_view character, const Pen& pen) {

@@ -89,7 +89,7 @@ class TerminalOutput {
   // Moves the cursor to window position (y, x), counted from 0, the shortest way.
   void MoveTo(int y, int x);
   // The bytes MoveTo(y, x) would take now.
-  std::size_t MoveLength(int y, int x);
+  std::size_t MoveLength(int y, int x) const;
   // Puts one character's bytes, which take one column, at the cursor in pen.
   void Put(std::string_view character, const Pen& pen);
   // Shows or hides the cursor.
@@ -114,9 +114,6 @@ class TerminalOutput {
 
   void SetPen(const Pen& pen);
   void AppendColour(bool foreground, int colour);
-  // The shortest way from (fromY, fromX) to (y, x) appended to out (which may be a scratch).
-  void AppendShortestMove(std::string& out, int y, int x) const;
-  void AppendAddress(std::string& out, int y, int x) const;
   // The moves along the cursor's row or column: one step and a count each way, an address.
   struct Axis {
     const std::string& step;
@@ -125,15 +122,30 @@ class TerminalOutput {
     const OneNumberCode& backBy;
     const OneNumberCode& address;
   };
-  // The shortest move along the cursor's row or column appended to out; false when none.
-  bool AppendHorizontal(std::string& out, int from, int to) const;
-  bool AppendVertical(std::string& out, int from, int to) const;
+  // The shortest move along an axis, and its bytes' count (kNone: there is none).
+  struct Choice {
+    enum Way { kStay, kSteps, kBy, kAddress, kShortcut, kNone } way;
+    std::size_t length;
+  };
+  // The shortest move from the cursor to a place, and its bytes' count.
+  struct Move {
+    enum Way { kAddress, kAlong, kReturn } way;
+    std::size_t length;
+    Choice vertical;
+    Choice horizontal;
+  };
+  Axis Horizontal() const;
+  Axis Vertical() const;
+  Move ChooseMove(int y, int x) const;
+  void AppendMove(std::string& out, int y, int x) const;
+  std::size_t AddressLength(int y, int x) const;
+  void AppendAddress(std::string& out, int y, int x) const;
   // The shortest move along axis from from to to, or shortcut where that is shorter.
-  static bool AppendAlong(std::string& out, const Axis& axis, int from, int to,
-                          const std::string& shortcut);
+  static Choice ChooseAlong(const Axis& axis, int from, int to, std::string_view shortcut);
+  static void AppendAlong(std::string& out, const Axis& axis, const Choice& choice, int from,
+                          int to, std::string_view shortcut);
 
   std::string frame_;
-  std::string scratch_;
   // The terminal's state; a negative place, a visibility of -1 or penKnown_ false: not known.
   int cursorY_ = -1;
   int cursorX_ = -1;

@@ -1,29 +1,22 @@
-# Install layout and the Debian package: the program goes to bin/ (calendar/CMakeLists.txt), its
-# manual page gzipped to share/man/man1/, the licence (as a machine-readable Debian copyright
-# file) and the changelog to share/doc/calendario/. `cpack -G DEB` in the build tree turns that
-# layout into a package whose run-time dependencies dpkg-shlibdeps reads from the linked
-# libraries; `cmake --install DIR --strip` installs the same files without debug symbols.
+# Install layout and the Debian package: the program goes to bin/, its manual page gzipped to
+# share/man/man1/, the licence (debian/copyright) and the changelog (debian/changelog) to
+# share/doc/calendario/. `cmake --install DIR --strip` installs them without debug symbols and
+# `cmake -P DIR/uninstall.cmake` takes them away again, with the folders the install made.
+# `cpack -G DEB` turns the same layout into a package described by debian/control, the file
+# from which the distribution's build (dpkg-buildpackage) makes its own.
 include(GNUInstallDirs)
 
-set(CPACK_PACKAGE_NAME calendario)
-set(CPACK_PACKAGE_VENDOR "The calendario authors")
-set(CPACK_PACKAGE_CONTACT "calendario maintainers <maintainers@calendario.invalid>")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-
-# The copyright file in the format Debian reads: the licence's paragraphs from LICENSE, each
-# line indented by one blank and each empty line written as " .".
-file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence_text)
-string(REGEX REPLACE "^.*Copyright[^\n]*\n\n" "" licence_text "${licence_text}")
-string(REGEX REPLACE "\n+$" "" licence_text "${licence_text}")
-string(REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
-string(REPLACE "\n" "\n " LICENSE_PARAGRAPHS " ${licence_text}")
-configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in
-               ${PROJECT_BINARY_DIR}/package/copyright @ONLY)
+# The folders the layout needs: each install notes which of them it creates, and the files it
+# puts in place, in the build tree (cmake/install_record.cmake).
+set(install_folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR})
+install(CODE "set(calendario_install_folders \"${install_folders}\")
+  set(calendario_install_record_dir \"${PROJECT_BINARY_DIR}\")")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/install_record.cmake)
 
 # The manual page and the changelog compressed as Debian wants them: gzip -9, no name or time
 # in the header, so that the same sources give the same bytes.
 set(compressed_docs "")
-foreach(source ${PROJECT_SOURCE_DIR}/docs/calendario.1 ${PROJECT_SOURCE_DIR}/cmake/debian/changelog)
+foreach(source ${PROJECT_SOURCE_DIR}/docs/calendario.1 ${PROJECT_SOURCE_DIR}/debian/changelog)
   get_filename_component(name ${source} NAME)
   set(compressed ${PROJECT_BINARY_DIR}/package/${name}.gz)
   add_custom_command(OUTPUT ${compressed}
@@ -38,10 +31,11 @@ add_custom_target(calendario_docs ALL DEPENDS ${compressed_docs})
 if(TARGET calendario)
   # Built with the program, so that building calendario alone is enough to install it.
   add_dependencies(calendario calendario_docs)
+  install(TARGETS calendario RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
 install(FILES ${PROJECT_BINARY_DIR}/package/calendario.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_BINARY_DIR}/package/copyright ${PROJECT_BINARY_DIR}/package/changelog.gz
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/package/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # A stripped install drops the .comment section too (the compilers' version strings), as
@@ -50,28 +44,52 @@ if(TARGET calendario AND CMAKE_OBJCOPY)
   install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
       execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/calendario\" COMMAND_ERROR_IS_FATAL ANY)
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/calendario\"
+        COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 endif()
 
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "perpetual calendar for the terminal, 4713 BC to AD 3000")
-# Debian shows the description as it is: lines kept under 80 columns.
-set(CPACK_PACKAGE_DESCRIPTION
-    "calendario shows one month at a time as a bordered grid on an 80x25 colour
-text screen, with Italian texts, for any month from 4713 BC to AD 3000. It
-follows the Julian calendar up to 4 October 1582 and the Gregorian calendar
-from 15 October 1582, so October 1582 has 21 days. A one-line form takes the
-month, the year and the era; Esc quits.")
-set(CPACK_STRIP_FILES ON)
+install(CODE "calendario_write_install_record()")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake ${PROJECT_BINARY_DIR}/uninstall.cmake
+               COPYONLY)
 
+# The package's fields as debian/control gives them. control_field(NAME OUT): the field's
+# value with its continuation lines, each still led by its blank.
+file(READ ${PROJECT_SOURCE_DIR}/debian/control control)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/control)
+function(control_field name out)
+  if(NOT "\n${control}" MATCHES "\n${name}:[ ]*([^\n]*(\n [^\n]*)*)")
+    message(FATAL_ERROR "debian/control has no ${name} field")
+  endif()
+  set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
+control_field(Maintainer CPACK_PACKAGE_CONTACT)
+control_field(Section CPACK_DEBIAN_PACKAGE_SECTION)
+control_field(Priority CPACK_DEBIAN_PACKAGE_PRIORITY)
+# The sound library is loaded only for the tones (console/terminal/speaker.cpp), so
+# dpkg-shlibdeps cannot see it; without it the program runs silent.
+control_field(Recommends recommends)
+string(REGEX REPLACE "[ \n]" "" recommends "${recommends}")
+string(REGEX REPLACE ",$" "" recommends "${recommends}")
+string(REPLACE "," ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS "${recommends}")
+# The first line of the description is its summary; the rest loses the blank that leads each
+# line, and " ." stands for an empty line.
+control_field(Description description)
+string(FIND "${description}" "\n" end)
+string(SUBSTRING "${description}" 0 ${end} CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+math(EXPR end "${end} + 2")
+string(SUBSTRING "${description}" ${end} -1 description)
+string(REPLACE "\n .\n" "\n\n" description "${description}")
+string(REPLACE "\n " "\n" CPACK_PACKAGE_DESCRIPTION "${description}")
+
+set(CPACK_PACKAGE_NAME calendario)
+set(CPACK_PACKAGE_VENDOR "The calendario authors")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # The libraries the program links (the terminfo library), with the versions their symbols need.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The sound library is loaded only for the tones (console/terminal/speaker.cpp), so dpkg-shlibdeps cannot
-# see it; without it the program runs silent.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2")
 
 include(CPack)

@@ -5,7 +5,9 @@
 #   scripts/deps.sh program   building calendario alone (the README's run command)
 #   scripts/deps.sh [test]    building and running every test, benchmark and fuzzer (the
 #                             README's test command)
-#   scripts/deps.sh package   building the Debian package and checking it with lintian
+#   scripts/deps.sh package   building the Debian packages (cpack's, and dpkg-buildpackage's
+#                             from debian/ with the tests it runs) and checking them with
+#                             lintian and mandoc
 set -euo pipefail
 
 program_packages=(
@@ -24,8 +26,11 @@ test_packages=(
 )
 package_packages=(
   "${program_packages[@]}"
-  dpkg-dev                # dpkg-shlibdeps: the Debian package's run-time dependencies
+  dpkg-dev                # dpkg-buildpackage, and dpkg-shlibdeps for the run-time dependencies
+  debhelper               # dh, which debian/rules runs
+  libgtest-dev libicu-dev # the tests the package build runs (debian/control's <!nocheck> ones)
   lintian                 # Debian's checks of the package
+  mandoc                  # the manual page's checks
 )
 
 case "${1:-test}" in

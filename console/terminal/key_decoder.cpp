@@ -1,8 +1,8 @@
 // Cutting the byte stream into keys. An Esc starts a sequence (CSI "Esc [", SS3 "Esc O", or
-// one of the description's), an Alt key (Esc and one byte) or, before another Esc, stands
-// alone; anything else is one character. The bytes waiting are at most one sequence long
-// (kLongestSequence): a longer one is no key and is swallowed as it comes, so no input makes
-// the work per byte grow.
+// one of the description's), a control string, an Alt key (Esc and one byte) or, before
+// another Esc, stands alone; anything else is one character. The bytes waiting are at most one
+// sequence long (kLongestSequence): a longer one is no key and is swallowed as it comes, and so
+// is a control string, so no input makes the work per byte grow.
 #include "console/terminal/key_decoder.h"
 
 #include <algorithm>
@@ -34,6 +34,11 @@ constexpr char kRxvtShiftFinal = '$';
 constexpr std::size_t kOldMouseLength = 6;       // Esc [ M and three bytes
 constexpr std::size_t kLinuxFunctionLength = 4;  // Esc [ [ and a letter
 constexpr std::uint8_t kFirstNonAscii = 0x80;
+constexpr char kBell = 7;
+constexpr char kStringTerminatorFinal = '\\';  // Esc \ is ST
+// A control string longer than this is taken for a stray introducer: what follows is decoded
+// again, so that one cannot swallow a whole paste. Answers and titles are far shorter.
+constexpr std::size_t kLongestString = 4096;
 
 // Orders table entries against a sequence, for the binary searches.
 constexpr auto SequenceBefore = [](const auto& entry, std::string_view sequence) {
@@ -51,6 +56,10 @@ bool IsIntermediate(char byte) {
 }
 bool IsFinal(char byte) {
   return Byte(byte) >= kFirstFinal && Byte(byte) <= kLastFinal;
+}
+// The byte after Esc that opens a control string: OSC ], DCS P, APC _, PM ^, SOS X.
+bool OpensString(char byte) {
+  return byte == ']' || byte == 'P' || byte == '_' || byte == '^' || byte == 'X';
 }
 
 // UTF-8: the length a lead byte announces and the range its second byte must fall in (which
@@ -133,18 +142,7 @@ KeyDecoder::KeyDecoder(const std::function<std::string(const char*)>& keyString,
 std::vector<std::string> KeyDecoder::Decode(std::string_view bytes) {
   std::vector<std::string> keys;
   for (const char byte : bytes) {
-    if (skipping_) {
-      // The rest of a sequence too long to be a key, up to its final byte.
-      if (IsParameter(byte) || IsIntermediate(byte)) {
-        continue;
-      }
-      skipping_ = false;
-      if (IsFinal(byte)) {
-        continue;
-      }
-    }
-    pending_.push_back(byte);
-    Settle(false, keys);
+    Feed(byte, keys);
   }
   return keys;
 }
@@ -152,12 +150,67 @@ std::vector<std::string> KeyDecoder::Decode(std::string_view bytes) {
 std::vector<std::string> KeyDecoder::Expire() {
   std::vector<std::string> keys;
   skipping_ = false;
+  DropString();
   Settle(true, keys);
   return keys;
 }
 
+// A control string cut short by the Esc delay is dropped; an Esc that came last in it stands
+// alone. (While a string is open nothing else waits.)
+void KeyDecoder::DropString() {
+  if (std::exchange(string_, String::kNone) == String::kAfterEsc) {
+    pending_.push_back(kEsc);
+  }
+}
+
+void KeyDecoder::Feed(char byte, std::vector<std::string>& keys) {
+  if (string_ != String::kNone && SwallowedByString(byte)) {
+    return;
+  }
+  if (skipping_) {
+    // The rest of a sequence too long to be a key, up to its final byte.
+    if (IsParameter(byte) || IsIntermediate(byte)) {
+      return;
+    }
+    skipping_ = false;
+    if (IsFinal(byte)) {
+      return;
+    }
+  }
+  pending_.push_back(byte);
+  Settle(false, keys);
+}
+
+// Takes a byte of the control string being swallowed: true when it belongs to the string,
+// false when the string has ended before it (an Esc that is not ST waits again, with the byte
+// after it, to be decoded afresh; so does a byte past the longest string).
+bool KeyDecoder::SwallowedByString(char byte) {
+  if (string_ == String::kAfterEsc) {
+    string_ = String::kNone;
+    if (byte == kStringTerminatorFinal) {
+      return true;
+    }
+    pending_.push_back(kEsc);
+    return false;
+  }
+  if (byte == kBell) {
+    string_ = String::kNone;
+    return true;
+  }
+  if (byte == kEsc) {
+    string_ = String::kAfterEsc;
+    return true;
+  }
+  if (++stringLength_ > kLongestString) {
+    string_ = String::kNone;
+    return false;
+  }
+  return true;
+}
+
 void KeyDecoder::Settle(bool expired, std::vector<std::string>& keys) {
   while (!pending_.empty()) {
+    ++looks_;
     const Step step = Decide(expired);
     if (step.consumed == 0) {
       return;
@@ -170,6 +223,19 @@ void KeyDecoder::Settle(bool expired, std::vector<std::string>& keys) {
     }
     if (step.skip) {
       skipping_ = true;
+    }
+    if (step.string) {
+      // The bytes after the introducer are the string's: fed to it again, one by one.
+      string_ = String::kInside;
+      stringLength_ = 0;
+      const std::string rest = std::exchange(pending_, {});
+      for (const char byte : rest) {
+        Feed(byte, keys);
+      }
+      if (!expired) {
+        return;
+      }
+      DropString();  // the delay has passed: the string is cut short
     }
   }
 }
@@ -198,6 +264,15 @@ KeyDecoder::Step KeyDecoder::DecideEscape(bool expired) const {
   }
   if (!expired && BeginsAnEntry()) {
     return {};
+  }
+  if (OpensString(second)) {
+    // Alone, the introducer is the Alt key it also is; with anything after it, a string.
+    if (pending_.size() == kIntroducerLength) {
+      return expired ? Step{kIntroducerLength, AltKey(second)} : Step{};
+    }
+    Step string{kIntroducerLength, ""};
+    string.string = true;
+    return string;
   }
   if (second == kCsiIntroducer || second == kSs3Introducer) {
     return DecideSequence(expired);

@@ -1,11 +1,13 @@
 // The keyboard's bytes as the terminal sends them, cut into keys: escape sequences, Alt keys
 // (Esc before a byte), UTF-8 or single-byte characters, through the key table (key_table.h).
 // Bytes go in as they are read, keys come out in PollKey's form; bytes that may still begin a
-// longer key wait, and the caller decides them after the Esc delay. Nothing here talks to the
-// terminal, and the time taken is proportional to the bytes given: each byte is looked at a
-// bounded number of times, however the stream is made.
+// longer key wait, and the caller decides them after the Esc delay. Control strings (a
+// terminal's answer, a pasted title) give no key. Nothing here talks to the terminal, and the
+// time taken is proportional to the bytes given: each byte is looked at a bounded number of
+// times, however the stream is made.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,17 +27,22 @@ class KeyDecoder {
              std::function<int(unsigned char)> byteCharacter, std::string ping);
 
   // Decodes bytes, read after those given before, into the keys they complete, in order. A key
-  // the PC has no code for, and a sequence nobody knows, give none and are swallowed whole.
+  // the PC has no code for, and a sequence nobody knows, give none and are swallowed whole, as
+  // are OSC, DCS, APC, PM and SOS strings (Esc ] P _ ^ or X, up to BEL or Esc \). However the
+  // bytes are cut into calls, the same keys come out.
   std::vector<std::string> Decode(std::string_view bytes);
-  // Whether bytes wait that more bytes or the Esc delay must decide (an Esc, a sequence or a
-  // character cut short).
-  bool Incomplete() const { return !pending_.empty() || skipping_; }
+  // Whether bytes wait that more bytes or the Esc delay must decide (an Esc, a sequence, a
+  // control string or a character cut short).
+  bool Incomplete() const { return !pending_.empty() || skipping_ || string_ != String::kNone; }
   // The Esc delay has passed with no more bytes: decides what waits (a lone Esc is Esc, Esc
-  // and an introducer alone is Alt with it, a sequence cut short is dropped, the lead byte of
-  // a UTF-8 character cut short is taken alone) and returns the keys.
+  // and an introducer alone is Alt with it, a sequence or control string cut short is dropped,
+  // the lead byte of a UTF-8 character cut short is taken alone) and returns the keys.
   std::vector<std::string> Expire();
   // How many ping sequences have been decoded.
   long Pings() const { return pings_; }
+  // How many times the bytes waiting have been looked at so far, each look taking a bounded
+  // time: a few per byte given, whatever the bytes, which is what keeps decoding linear.
+  long Looks() const { return looks_; }
 
  private:
   // What the bytes waiting at the front decide: nothing yet (consumed 0), or a number of
@@ -44,9 +51,16 @@ class KeyDecoder {
     std::size_t consumed = 0;
     std::string key;
     bool ping = false;
-    bool skip = false;  // a sequence too long to be a key: swallow the rest of it as it comes
+    bool skip = false;    // a sequence too long to be a key: swallow the rest of it as it comes
+    bool string = false;  // a control string begins: swallow it up to its terminator
   };
+  // Where a control string being swallowed stands: not in one, in it, or just after an Esc in
+  // it (the first half of ST, or the start of whatever ends the string).
+  enum class String : std::uint8_t { kNone, kInside, kAfterEsc };
 
+  void Feed(char byte, std::vector<std::string>& keys);
+  bool SwallowedByString(char byte);
+  void DropString();
   void Settle(bool expired, std::vector<std::string>& keys);
   Step Decide(bool expired) const;
   Step DecideEscape(bool expired) const;
@@ -65,7 +79,10 @@ class KeyDecoder {
   std::function<int(unsigned char)> byteCharacter_;
   std::string pending_;  // bytes read but not yet decided, never more than one sequence long
   bool skipping_ = false;
+  String string_ = String::kNone;
+  std::size_t stringLength_ = 0;  // bytes of the control string swallowed so far
   long pings_ = 0;
+  long looks_ = 0;
 };
 
 // The Esc delay in milliseconds for the value of ESCDELAY (nullptr when unset): a whole number

@@ -3,11 +3,14 @@
 // ends. Samples are signed 16-bit mono at kSampleRate a second. Everything that touches the
 // device runs on a helper thread that the caller hands tones to and never waits for: a device
 // or sound server that hangs, a full buffer or a pipe that closed holds up only the helper, and
-// a tone it cannot start in time is dropped. The helper has every signal blocked (a SIGPIPE
-// from the library cannot end the process) and its own descriptor table with standard input,
-// output and error on /dev/null (nothing the library prints reaches the screen). The sound
-// library is loaded only then, too: a run that sounds no tone never maps it, and a machine
-// without it is a machine without a device.
+// a tone it cannot start in time is dropped. The helper has every signal blocked but the
+// crashes (a SIGPIPE from the library cannot end the process; a fault in it restores the
+// terminal like any other) and its own descriptor table with standard error on /dev/null
+// (nothing the library prints reaches the screen; input and output stay the terminal, which the
+// crash handler puts back). At exit, a helper still inside the library is not waited for: the
+// process ends without running destructors under it. The sound library is loaded only then,
+// too: a run that sounds no tone never maps it, and a machine without it is a machine without
+// a device.
 #include "console/terminal/speaker.h"
 
 #include <alsa/asoundlib.h>
@@ -21,6 +24,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -48,9 +52,12 @@ constexpr snd_pcm_uframes_t kStartThresholdFrames = 1;
 // longer belong to its key. The first tone may also wait for the device to open.
 constexpr auto kLatestStart = std::chrono::milliseconds(10);
 constexpr auto kOpeningAllowance = std::chrono::milliseconds(250);
-// At exit, how long the helper may take to close the device (which completes what a
+// At exit, how long an idle helper may take to close the device (which completes what a
 // file-writing device has written) before the process ends without it.
 constexpr auto kClosingWait = std::chrono::milliseconds(100);
+// The signals of a fault, whichever thread it happens on: the terminal's crash handler
+// (terminal_signals.h) restores the terminal from them, so the helper never blocks them.
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 
 using Clock = std::chrono::steady_clock;
 
@@ -187,6 +194,7 @@ struct Requests {
   bool stop = false;    // drop what is sounding and queued
   bool finish = false;  // close the device: the process ends
   bool finished = false;
+  bool inLibrary = false;  // the helper is working with the device, the mutex released
   bool helperStarted = false;
   bool toneStarted = false;  // a tone has been handed over since the last stop
 };
@@ -221,18 +229,16 @@ void Play(Output& output, const std::vector<Note>& notes) {
   static_cast<void>(written);
 }
 
-// Standard input, output and error of this thread alone on /dev/null.
+// Standard error of this thread alone on /dev/null.
 void SilenceThisThread() {
   if (unshare(CLONE_FILES) != 0) {
     return;  // shared descriptors: better heard than silenced for the whole process
   }
-  const int null = open("/dev/null", O_RDWR | O_CLOEXEC);
+  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (null < 0) {
     return;
   }
-  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-    dup2(null, fd);
-  }
+  dup2(null, STDERR_FILENO);
   close(null);
 }
 
@@ -249,6 +255,7 @@ void Helper() {
     const bool stop = std::exchange(requests.stop, false);
     std::optional<std::vector<Note>> tone = std::exchange(requests.tone, std::nullopt);
     const Clock::time_point askedAt = requests.askedAt;
+    requests.inLibrary = true;
     lock.unlock();
     if (stop && output.pcm != nullptr) {
       output.alsa.drop(output.pcm);
@@ -261,33 +268,47 @@ void Helper() {
       }
     }
     lock.lock();
+    requests.inLibrary = false;
   }
+  requests.inLibrary = true;
   lock.unlock();
   if (output.pcm != nullptr) {
     output.alsa.close(output.pcm);
   }
   lock.lock();
+  requests.inLibrary = false;
   requests.finished = true;
   requests.closed.notify_all();
 }
 
-// At exit: the helper closes the device if it can do so soon; the process does not wait on a
-// device that hangs.
-void FinishAtExit() {
+// At exit, once the terminal is restored: an idle helper closes the device if it can do so
+// soon. A helper still inside the sound library (a device that hangs, a close that takes too
+// long) is not waited for, and the destructors that would unload the library and free what it
+// uses do not run under it: the process ends at once with its status.
+void FinishAtExit(int status, void* /*unused*/) {
   Requests& requests = Shared();
   std::unique_lock lock(requests.mutex);
-  requests.finish = true;
-  requests.wake.notify_one();
-  requests.closed.wait_for(lock, kClosingWait, [&] { return requests.finished; });
+  if (!requests.inLibrary) {
+    requests.finish = true;
+    requests.wake.notify_one();
+    if (requests.closed.wait_for(lock, kClosingWait, [&] { return requests.finished; })) {
+      return;
+    }
+  }
+  std::fflush(nullptr);  // what exit would still have written
+  _exit(status);
 }
 
-// Starts the helper on the first tone, with every signal blocked in it.
+// Starts the helper on the first tone, with every signal but the crashes blocked in it.
 void StartHelper(Requests& requests) {
   requests.helperStarted = true;
-  sigset_t all;
+  sigset_t blocked;
   sigset_t before;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &before);
+  sigfillset(&blocked);
+  for (const int crash : kCrashSignals) {
+    sigdelset(&blocked, crash);
+  }
+  pthread_sigmask(SIG_SETMASK, &blocked, &before);
   bool started = true;
   try {
     std::thread(Helper).detach();
@@ -296,7 +317,7 @@ void StartHelper(Requests& requests) {
   }
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
   if (started) {
-    std::atexit(FinishAtExit);
+    on_exit(FinishAtExit, nullptr);
   }
 }
 

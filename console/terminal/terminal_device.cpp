@@ -125,6 +125,9 @@ bool TerminalDevice::ReadInput() {
   const int ready = poll(&input, 1, 0);
   notGone_ = ready == 0 || (ready > 0 && (input.revents & kGone) == 0);
   nothingWaiting_ = ready == 0;
+  if (ready == 0) {
+    leftBehind_ = false;
+  }
   if (ready <= 0) {
     return false;
   }
@@ -142,10 +145,12 @@ bool TerminalDevice::ReadInput() {
   if (n <= 0) {
     throw TerminatingSignal{SIGHUP};
   }
-  // An Esc whose delay passed before these bytes came is a key of its own, not their start.
-  if (decoder_.Incomplete() && EscapeDelayLeft() == 0) {
+  // An Esc whose delay passed before these bytes came is a key of its own, not their start;
+  // bytes the last read left behind (it filled the buffer) were there before the delay began.
+  if (decoder_.Incomplete() && !leftBehind_ && EscapeDelayLeft() == 0) {
     Queue(decoder_.Expire());
   }
+  leftBehind_ = static_cast<std::size_t>(n) == sizeof buffer;
   clock_gettime(CLOCK_MONOTONIC, &lastInput_);
   Queue(decoder_.Decode(std::string_view(buffer, static_cast<std::size_t>(n))));
   return true;
@@ -160,7 +165,7 @@ void TerminalDevice::Drain() {
     if (ReadInput()) {
       continue;
     }
-    if (decoder_.Incomplete() && EscapeDelayLeft() == 0) {
+    if (decoder_.Incomplete() && !leftBehind_ && EscapeDelayLeft() == 0) {
       Queue(decoder_.Expire());
     }
     return;

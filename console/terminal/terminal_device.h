@@ -79,6 +79,9 @@ class TerminalDevice : public Device {
   std::deque<std::string> keys_;  // decoded, not yet taken: at most one read's worth
   int escapeDelay_;               // milliseconds
   timespec lastInput_{};          // when the last bytes were read (CLOCK_MONOTONIC)
+  // The last read filled its buffer and no look since found the input empty: more bytes may
+  // wait that came with those, whatever the Esc delay says.
+  bool leftBehind_ = false;
   // What the last look at standard input found, until the program waits or takes a key: that
   // the terminal had not hung up, and that no byte was waiting. A look a moment ago is not
   // repeated.

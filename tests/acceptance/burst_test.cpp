@@ -96,22 +96,62 @@ void ExpectSameScreen(const Screen& expected, const Screen& actual) {
 
 using test_support::Repeated;
 
+// Every byte below 32 and DEL but Esc (which would leave the program), in order, and the keys
+// they stand for: Ctrl+Space is none, Ctrl+H and DEL Backspace, Ctrl+J Enter.
+struct ControlBurst {
+  std::string sent;
+  std::string script;
+};
+ControlBurst EveryControlByte() {
+  ControlBurst burst;
+  for (int byte = 0; byte < 32; ++byte) {
+    if (byte != 27) {
+      burst.sent.push_back(static_cast<char>(byte));
+      burst.script += byte == 0    ? ""
+                      : byte == 8  ? "<BS>"
+                      : byte == 9  ? "<Tab>"
+                      : byte == 10 ? "<Enter>"
+                      : byte == 13 ? "<Enter>"
+                                   : "<#" + std::to_string(byte) + ">";
+    }
+  }
+  burst.sent.push_back('\x7f');
+  burst.script += "<BS>";
+  return burst;
+}
+
 TEST(Burst, KeysSentAtOnceLeaveTheScreenThatTheyGiveOneAtATime) {
   struct Case {
     const char* label;
-    std::string sent;    // the bytes the terminal sends, all in one write
-    std::string script;  // the same keys for the test device
+    std::string sent;                // the bytes the terminal sends, all in one write
+    std::string script;              // the same keys for the test device
+    const char* escDelay = nullptr;  // ESCDELAY, or unset
   };
+  const std::string longTitle = "\x1b]2;" + std::string(200, 't') + "\x07";
+  const ControlBurst controls = EveryControlByte();
   const Case cases[] = {
       {"200 refused Lefts on the first cell, then a letter", Repeated(kLeft, 200) + "g",
        Repeated("<Left>", 200) + "g"},
+      // Reads cut the arrows apart, and no Esc delay waits for the rest: the bytes already
+      // waiting decide them, not the delay.
+      {"203 Lefts with no Esc delay", Repeated(kLeft, 203) + "g", Repeated("<Left>", 203) + "g",
+       "0"},
       {"a whole month entry", "ott\r1582\rD\r", "ott<Enter>1582<Enter>D<Enter>"},
       {"refused entries on the way: a month that is none and year 0", "xyz\rfeb\r0\r2024\rA\r",
        "xyz<Enter>feb<Enter>0<Enter>2024<Enter>A<Enter>"},
+      {"every control byte", controls.sent, controls.script},
+      // A terminal's answers and a pasted title are no keys, however long.
+      {"a title, then a month", "\x1b]0;titolo\x07gen", "gen"},
+      {"a DCS answer and a long title amid the month, with no Esc delay",
+       "g\x1bP1$r0m\x1b\\e" + longTitle + "n", "gen", "0"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.label);
-    PtyProgram program(acceptance::CalendarOptions());
+    pty_harness::Options options = acceptance::CalendarOptions();
+    if (test.escDelay != nullptr) {
+      pty_harness::SetVariable(options.env, "ESCDELAY", test.escDelay);
+    }
+    PtyProgram program(options);
     ASSERT_TRUE(program.WaitForIdle());
     program.Send(test.sent);
     ASSERT_TRUE(program.WaitForIdle());

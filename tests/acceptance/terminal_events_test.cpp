@@ -1,103 +1,23 @@
-// What happens to a calendario session on a real terminal around the keys: every control
-// character typed into the month field, the window resized while the form is open, terminals
-// with 8 colours or a locale that is not UTF-8, and the signals that end it mid-edit.
+// What happens to a calendario session on a real terminal around the keys: the window resized
+// while the form is open, terminals with 8 colours or a locale that is not UTF-8, and the
+// signals that end it mid-edit. (Control characters typed in one burst: burst_test.cpp.)
 #include <gtest/gtest.h>
 #include <signal.h>
 
 #include <string>
 #include <vector>
 
-#include "console/cp437.h"
 #include "tests/acceptance/calendar_run.h"
 
 namespace {
 
 using acceptance::kFormRow;
-using acceptance::kMonthColumn;
 using acceptance::kYearColumn;
 using pty_harness::PtyProgram;
 
 constexpr int kScreenRows = 25;
 constexpr int kScreenColumns = 80;
 constexpr char kOctober1582[] = "ott\r1582\rD\r";
-
-// The form's fixed labels on row 5: first and last column of each.
-constexpr int kLabelSpans[][2] = {{17, 22}, {28, 32}, {40, 46}, {49, 63}};
-
-std::vector<int> ControlBytes() {
-  std::vector<int> bytes;
-  for (int byte = 0; byte < 32; ++byte) {
-    if (byte != 27) {
-      bytes.push_back(byte);
-    }
-  }
-  bytes.push_back(127);
-  return bytes;
-}
-
-// Every byte below 32 and DEL, but Esc (which leaves the program from this field), typed one
-// after the other into the month field of one session: typed, or taken as the editing key it
-// is, none moves, clears or rings anything on the screen. After each the field is brought
-// back as it was (the letter put back on its first cell, Esc back from the year field).
-TEST(ControlCharacters, TypedIntoTheMonthFieldLeaveEveryOtherLineIntact) {
-  PtyProgram program(acceptance::CalendarOptions());
-  ASSERT_TRUE(program.WaitForIdle());
-  for (const int code : ControlBytes()) {
-    const char byte = static_cast<char>(code);
-    SCOPED_TRACE(code);
-    const acceptance::Snapshot before = acceptance::Take(program);
-    const int bells = program.BellCount();
-    const std::string letter = program.Cell(kFormRow, kMonthColumn).glyph;
-    ASSERT_TRUE(program.SendAndWait(std::string(1, byte)));
-    const acceptance::Snapshot after = acceptance::Take(program);
-
-    for (int row = 1; row <= kScreenRows; ++row) {
-      for (int column = 1; column <= kScreenColumns; ++column) {
-        const bool label = row == kFormRow && [&] {
-          for (const auto& span : kLabelSpans) {
-            if (column >= span[0] && column <= span[1]) {
-              return true;
-            }
-          }
-          return false;
-        }();
-        if (row != kFormRow || label) {
-          ASSERT_EQ(acceptance::CellOf(after, row, column), acceptance::CellOf(before, row, column))
-              << "row " << row << " column " << column << "\n"
-              << program.ScreenText();
-        }
-      }
-    }
-    EXPECT_EQ(program.BellCount(), bells);
-    EXPECT_TRUE(program.AlternateScreen());
-
-    const pty_harness::ScreenCell first = program.Cell(kFormRow, kMonthColumn);
-    switch (byte) {
-      case '\t':  // Tab, Enter and Ctrl+J (which some terminals send for Enter) end the field:
-      case '\r':  // the month is accepted, the year is asked
-      case '\n':
-        EXPECT_EQ(acceptance::FieldCursorColumn(program), kYearColumn);
-        ASSERT_TRUE(program.SendAndWait("\x1b"));
-        break;
-      case '\b':  // Backspace on the first cell deletes the letter under the cursor
-      case '\x7f':
-        EXPECT_EQ(acceptance::FieldCursorColumn(program), kMonthColumn);
-        EXPECT_EQ(first.glyph, CellOf(before, kFormRow, kMonthColumn + 1).substr(0, 1));
-        ASSERT_TRUE(program.SendAndWait("\x1b[2~" + letter + "\x1b[2~\x1b[D"));
-        break;
-      case '\0':  // Ctrl+Space is no key: nothing changes
-        EXPECT_EQ(acceptance::FieldCursorColumn(program), kMonthColumn);
-        EXPECT_TRUE(after == before);
-        break;
-      default:  // typed into the first cell, shown as its code page 437 glyph
-        EXPECT_EQ(acceptance::FieldCursorColumn(program), kMonthColumn + 1);
-        EXPECT_EQ(first.glyph, console::Cp437ToUtf8(std::string(1, byte)));
-        ASSERT_TRUE(program.SendAndWait("\x1b[D" + letter + "\x1b[D"));
-    }
-    ASSERT_EQ(acceptance::FieldCursorColumn(program), kMonthColumn);
-    ASSERT_TRUE(acceptance::Take(program) == before) << "the field as it was";
-  }
-}
 
 // The row of the window that holds text, or 0.
 int RowWith(const PtyProgram& program, const std::string& text) {

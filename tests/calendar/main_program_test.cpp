@@ -162,6 +162,46 @@ TEST(CalendarSession, RefusedEntryBeepsAndAsksAgain) {
   }
 }
 
+// Every control character that reaches the program as a key (the terminal gives Ctrl+J and DEL
+// as Enter and Backspace, Ctrl+Space as no key), typed into the month field of the first
+// screen: Tab and Enter accept the month, Backspace deletes the letter under the cursor, any
+// other is typed as its glyph. None changes a cell outside the form's line or beeps.
+TEST(CalendarSession, ControlCharactersInTheMonthFieldActOnlyOnIt) {
+  constexpr int kFormRow = 5;
+  constexpr int kMonthColumn = 23;
+  constexpr int kCursorColour = 11;
+  const Session start = RunMain("|");
+  ASSERT_EQ(start.snapshots.size(), 1u);
+  const console::ScreenModel& before = start.snapshots[0].screen;
+  const std::string restOfForm = FormText(before).substr(sizeof "Mese: DIC" - 1);
+  for (int code = 1; code < 32; ++code) {
+    if (code == 10 || code == 27) {
+      continue;  // Ctrl+J never arrives as itself; Esc leaves the program
+    }
+    SCOPED_TRACE(code);
+    const Session session = RunMain("<#" + std::to_string(code) + ">|");
+    ASSERT_EQ(session.snapshots.size(), 1u);
+    const console::ScreenModel& after = session.snapshots[0].screen;
+    EXPECT_EQ(session.snapshots[0].beeps, 0);
+    for (int row = 1; row <= kRows; ++row) {
+      for (int column = 1; column <= kColumns && row != kFormRow; ++column) {
+        ASSERT_EQ(after.At(row, column), before.At(row, column))
+            << "row " << row << ", column " << column;
+      }
+    }
+    if (code == '\t' || code == '\r') {
+      EXPECT_EQ(ActiveField(after), "year");
+      EXPECT_EQ(FormText(after), FormText(before));
+      continue;
+    }
+    const bool backspace = code == '\b';  // the emptied last cell shows the fill, 177
+    const std::string month = backspace ? "IC\xB1" : static_cast<char>(code) + std::string("IC");
+    EXPECT_EQ(FormText(after), "Mese: " + month + restOfForm);
+    const int cursor = backspace ? kMonthColumn : kMonthColumn + 1;
+    EXPECT_EQ(int{after.At(kFormRow, cursor).foreground}, kCursorColour);
+  }
+}
+
 // Esc goes back from the era to the year, from the year to the month, and from the month ends
 // the program: the screen cleared to light grey on black, status 0, no beep.
 TEST(CalendarSession, EscStepsBackFieldByFieldThenExits) {

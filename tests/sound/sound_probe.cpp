@@ -1,8 +1,12 @@
 // Plays notes through the speaker as the terminal device does: each StartTone is followed by a
 // wait to an absolute deadline at the end of the notes. Arguments: a repeat count, then
 // frequency (Hz), sound and silence (seconds) for each note. Prints nothing; the exit status
-// is 0, 2 for bad arguments, or 3 when a StartTone call took longer than the notes last.
+// is 0, 2 for bad arguments, or 3 when a StartTone call took longer than the notes last. With
+// CALENDARIO_PROBE_FAREWELL set to a path, a static destructor creates that file, so a test can
+// tell whether the destructors ran at exit.
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -23,6 +27,17 @@ timespec Add(timespec t, double seconds) {
   t.tv_nsec %= kNanosecondsPerSecond;
   return t;
 }
+
+// Made before the first tone, so that its destructor comes after whatever the speaker does at
+// exit.
+struct Farewell {
+  ~Farewell() {
+    if (const char* path = std::getenv("CALENDARIO_PROBE_FAREWELL"); path != nullptr) {
+      close(open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    }
+  }
+};
+const Farewell farewell;
 
 }  // namespace
 

@@ -212,6 +212,36 @@ TEST_F(Speaker, ADeviceThatHangsOrBreaksNeverHoldsUpOrEndsTheCaller) {
   }
 }
 
+// At exit an idle helper closes the device and the process ends as usual, destructors and
+// all; a helper still inside the sound library (opening a FIFO nobody reads) is not waited
+// for, and no destructor runs under it: the process ends at once, with its own status.
+TEST_F(Speaker, AtExitAHelperStillInTheLibraryIsNeitherWaitedForNorRunUnder) {
+  struct Case {
+    const char* label;
+    std::string file;
+    bool destructorsRun;
+  };
+  const std::string fifo = (home_ / "fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::vector<Case> cases = {
+      {"a device that took the tone", WavPath().string(), true},
+      {"a FIFO nobody reads", fifo, false},
+  };
+  const fs::path farewell = home_ / "farewell";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove(farewell);
+    WriteAsoundrc("pcm.!default { type file slave.pcm \"null\" file \"" + c.file +
+                  "\" format \"wav\" }\n");
+    const ProbeResult result =
+        RunProbe(1, kErrorTone, {"CALENDARIO_PROBE_FAREWELL=" + farewell.string()});
+    EXPECT_EQ(result.status, 0) << "-1: killed, as a process waiting on the helper would be";
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(fs::exists(farewell), c.destructorsRun);
+  }
+  EXPECT_TRUE(ReadWav(WavPath()).has_value()) << "the idle helper closed the device";
+}
+
 TEST_F(Speaker, RemoteSessionsAndPausesNeverOpenTheDevice) {
   struct Case {
     const char* label;

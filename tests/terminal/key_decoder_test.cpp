@@ -114,7 +114,7 @@ const Row kRows[] = {
     {"Alt+Backspace then Backspace", "\033\x7f\x7f", "<Alt-BS><BS>"},
     {"Alt+Enter: 28", "\033\r", "<Alt-Enter>"},
     {"Alt+Tab: 165", "\033\t", "<Alt-Tab>"},
-    {"Alt+]: 27", "\033]", "<Alt-]>"},
+    {"Alt+] alone: 27 once the delay passed", "\033]", "", "<Alt-]>"},
     {"Alt+;: 39", "\033;", "<Alt-;>"},
     {"Alt+': 40", "\033'", "<Alt-'>"},
     {"Alt+`: 41", "\033`", "<Alt-`>"},
@@ -238,6 +238,22 @@ const Row kRows[] = {
     {"sequence cut short at the end", "\033[1;5", "", ""},
     {"sequence too long to be a key", "\033[" + std::string(40, '1') + "~a", "a"},
     {"sequence too long, cut short", "\033[" + std::string(40, '1'), "", ""},
+    // Control strings (a terminal's answers, a pasted title): no key, whatever they hold.
+    {"OSC title ended by BEL", "\033]0;titolo\agen", "gen"},
+    {"OSC ended by ST", "\033]11;rgb:0000/0000/0000\033\\gen", "gen"},
+    {"OSC holding arrows' bytes and UTF-8", "\033]2;[A\xc3\xa0\x7f\r\ag", "g"},
+    {"DCS answer", "\033P1$r0m\033\\a", "a"},
+    {"APC", "\033_Gi=1;OK\033\\a", "a"},
+    {"PM", "\033^privacy\aa", "a"},
+    {"SOS", "\033Xstart of string\033\\a", "a"},
+    {"Alt+Shift+P alone", "\033P", "", "<Alt-P>"},
+    {"Alt+Shift+X alone", "\033X", "", "<Alt-X>"},
+    {"a string cut short is dropped at the delay", "\033]0;tito", "", ""},
+    {"an Esc that is not ST ends the string and is read afresh", "\033]0;t\033[Aa", "<Up>a"},
+    {"an Esc last in a string stands alone at the delay", "\033]0;t\033", "", "<Esc>"},
+    {"the longest string", "\033]" + std::string(4096, 't') + "\aab", "ab"},
+    {"past the longest, a stray introducer: the rest is read", "\033]" + std::string(4097, 't'),
+     "t"},
     {"several keys at once", "ab\033[A\033mc\033OP", "ab<Up><Alt-M>c<F1>"},
     {"the ping is no key", "a" + std::string(kPing) + "b", "ab"},
     {"Esc before the ping", "\033" + std::string(kPing), "<Esc>"},
@@ -285,6 +301,24 @@ TEST(KeyDecoder, CountsPingsAndGoesOnAfterASwallowedSequence) {
   EXPECT_EQ(decoder.Decode("22~"), ParseKeys("22~"));
 }
 
+// A VT52's function keys are Esc P, Esc Q...: the description's keys win over the control
+// string introducers, and a string still opens where no key begins. An odd description's key
+// that starts as an OSC does, cut short, is decided by the delay like any other.
+TEST(KeyDecoder, TakesTheDescriptionsKeysBeforeControlStrings) {
+  KeyDecoder decoder(
+      [](const char* name) {
+        const std::string capability = name;
+        return capability == "kf1" ? "\033P" : capability == "kf2" ? "\033]2~" : "";
+      },
+      {}, "");
+  EXPECT_EQ(decoder.Decode("\033Pa\033]2~b\033]0;t\ac"), ParseKeys("<F1>a<F2>bc"));
+  EXPECT_FALSE(decoder.Incomplete());
+  EXPECT_EQ(decoder.Decode("\033]2"), ParseKeys(""));
+  EXPECT_EQ(decoder.Expire(), ParseKeys(""));
+  EXPECT_FALSE(decoder.Incomplete());
+  EXPECT_EQ(decoder.Decode("d"), ParseKeys("d"));
+}
+
 TEST(KeyDecoder, ReadsEachByteAsTheLocalesCharacterWhenNotUtf8) {
   // A Latin-1 locale's characters, and one that has none beyond ASCII.
   KeyDecoder latin1(
@@ -304,7 +338,7 @@ TEST(KeyDecoder, ReadsEachByteAsTheLocalesCharacterWhenNotUtf8) {
 // the decoder decided after the delay.
 TEST(KeyDecoder, GivesTheSameKeysHoweverTheStreamIsCut) {
   test_support::Dice dice(test_support::NumberFromEnvironment("CALENDARIO_DECODER_SEED", 5));
-  const char kPieces[] = "\033[O;1234~ABDHPaz\x7f\r\xc3\xa0\xe0\x80";
+  const char kPieces[] = "\033[O;1234~ABDHPaz\x7f\r\xc3\xa0\xe0\x80]\a\\";
   for (int run = 0; run < 200; ++run) {
     SCOPED_TRACE(run);
     std::string stream;

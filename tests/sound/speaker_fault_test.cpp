@@ -1,0 +1,42 @@
+// A fault inside the sound library, on the speaker's helper thread, while calendario runs on a
+// real terminal: it restores the terminal as a fault anywhere else does. The library's device
+// is the test's own plugin that faults when opened, reached through a sound configuration in
+// the test's HOME; the error tone of a refused key opens it.
+#include <signal.h>
+#include <stdlib.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "test_kit/pty_harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SpeakerFault, AFaultInTheSoundLibraryRestoresTheTerminal) {
+  std::string pattern = (fs::temp_directory_path() / "calendario-fault-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path home = pattern;
+  std::ofstream(home / ".asoundrc") << "pcm_type.calendario_fault { lib \"" FAULTY_SOUND_PLUGIN
+                                       "\" }\npcm.!default { type calendario_fault }\n";
+
+  pty_harness::Options options;
+  options.path = CALENDARIO_BINARY;
+  pty_harness::SetVariable(options.env, "HOME", home.string());
+  pty_harness::SetVariable(options.env, "XDG_CONFIG_HOME", (home / "config").string());
+  pty_harness::PtyProgram program(options);
+  ASSERT_TRUE(program.WaitForIdle());
+  ASSERT_TRUE(program.SendAndWait("ott\r"));
+  program.Send("x");  // refused in the year field: the error tone
+  const pty_harness::ExitStatus status = program.WaitForExit();
+  EXPECT_FALSE(status.exited);
+  EXPECT_EQ(status.signal, SIGILL);
+  pty_harness::ExpectTerminalRestored(program);
+  fs::remove_all(home);
+}
+
+}  // namespace

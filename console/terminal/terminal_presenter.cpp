@@ -154,22 +154,27 @@ TerminalPresenter::TerminalPresenter(bool utf8, Notices notices) : notices_(std:
   for (int glyph = 0; glyph < kGlyphs; ++glyph) {
     const auto byte = static_cast<std::uint8_t>(glyph);
     Glyph& made = glyphs_[static_cast<std::size_t>(glyph)];
-    std::string bytes;
-    if (utf8) {
+    const auto keep = [&made](std::string_view bytes) {
+      made.length = static_cast<std::uint8_t>(std::min(bytes.size(), made.bytes.size()));
+      std::copy_n(bytes.begin(), made.length, made.bytes.begin());
+    };
+    if (byte == 0) {
+      keep(" ");
+    } else if (utf8) {
       const char character = static_cast<char>(byte);
-      bytes = byte == 0 ? std::string(" ") : Cp437ToUtf8(std::string_view(&character, 1));
+      keep(Cp437ToUtf8(std::string_view(&character, 1)));
     } else if (const char letter = LineLetter(byte); letter != 0) {
       const char drawn = lineDrawing ? alternate[static_cast<std::size_t>(letter)] : '\0';
       made.alternateSet = drawn != '\0';
-      bytes = std::string(1, made.alternateSet ? drawn : AsciiLine(letter));
+      const char shown = made.alternateSet ? drawn : AsciiLine(letter);
+      keep(std::string_view(&shown, 1));
     } else if (constexpr std::uint8_t kFirstAscii = 32, kLastAscii = 126;
                byte >= kFirstAscii && byte <= kLastAscii) {
-      bytes = std::string(1, static_cast<char>(byte));
+      const char shown = static_cast<char>(byte);
+      keep(std::string_view(&shown, 1));
     } else {
-      bytes = byte == 0 ? " " : "?";
+      keep("?");
     }
-    made.length = static_cast<std::uint8_t>(std::min(bytes.size(), made.bytes.size()));
-    std::copy_n(bytes.begin(), made.length, made.bytes.begin());
   }
   const int colours = CapabilityNumber("colors");
   if (!NoColourAsked() && output_.CanSetColours()) {

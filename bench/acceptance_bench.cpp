@@ -1,8 +1,9 @@
 // calendario measured as a person runs it, through the pseudo-terminal harness, on an 80x25
 // xterm-256color window in a UTF-8 locale: start-up to the first complete frame and peak
 // memory beside a minimal ncursesw program (run alternately, so that both see the same machine),
-// the time and bytes each key costs and its processor time beside a minimal ncursesw program that
-// echoes keys (keys sent to both in turn), the lag after keys typed at a held-down key's
+// the bytes of the first paint and of each key beside the fewest that draw the same
+// (FewestBytes), the time each key costs and its processor time beside a minimal ncursesw program
+// that echoes keys (keys sent to both in turn), the lag after keys typed at a held-down key's
 // repeat rate, and the processor time used while the form waits. Prints one table: each
 // figure, its goal, and whether it is met. Times are medians over the runs.
 #include <unistd.h>
@@ -10,9 +11,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "console/terminal/terminal_idle_mark.h"
@@ -30,9 +34,13 @@ const char* calendario = CALENDARIO_BINARY;
 
 constexpr int kStartRuns = 30;
 // Start-up against the minimal ncursesw program: time to the first frame, and peak memory.
-constexpr double kStartTimeGoal = 1.2;
-constexpr double kPeakMemoryGoal = 1.15;
-constexpr double kFirstPaintGoal = 6144;  // bytes
+constexpr double kStartTimeGoal = 1.0;
+constexpr double kPeakMemoryGoal = 1.0;
+// Bytes against the fewest that draw the same (FewestBytes): the first paint, a month shown;
+// and the most a digit or a cursor move may take.
+constexpr double kFirstPaintGoal = 1.1;
+constexpr double kMonthBytesGoal = 1.3;
+constexpr double kKeyBytesGoal = 24;
 constexpr int kKeyRuns = 40;
 constexpr int kMonthRuns = 20;
 constexpr auto kIdleTime = std::chrono::seconds(10);
@@ -43,7 +51,10 @@ constexpr double kKeysPerSecond = 30.0;
 constexpr std::chrono::duration<double> kKeyInterval{1.0 / kKeysPerSecond};
 constexpr int kLagRuns = 3;
 constexpr double kLagGoalSeconds = 0.3;
-constexpr double kProcessorGoalRatio = 1.5;
+// Processor time per key against the minimal key echo: a digit or a move, and the Enter that
+// shows a month.
+constexpr double kKeyProcessorGoal = 1.2;
+constexpr double kMonthProcessorGoal = 1.5;
 
 constexpr char kLeft[] = "\x1b[D";
 // Left as the terminal sends it in keypad mode, the one form that the minimal key echo's
@@ -87,6 +98,144 @@ std::size_t ScreenBytes(const std::string& output, std::size_t from) {
     from = markEnd == std::string::npos ? output.size() : markEnd + end.size();
   }
   return bytes;
+}
+
+// The screen as the terminal shows it, and its cursor.
+struct Shown {
+  std::vector<pty_harness::ScreenCell> cells;  // row by row, 25 x 80
+  int cursorRow = 1;
+  int cursorColumn = 1;
+};
+
+Shown Snapshot(const pty_harness::PtyProgram& program) {
+  Shown shown{{}, program.CursorRow(), program.CursorColumn()};
+  for (int row = 1; row <= program.Rows(); ++row) {
+    for (int column = 1; column <= program.Columns(); ++column) {
+      shown.cells.push_back(program.Cell(row, column));
+    }
+  }
+  return shown;
+}
+
+bool SameLook(const pty_harness::ScreenCell& a, const pty_harness::ScreenCell& b) {
+  return a.glyph == b.glyph && a.foreground == b.foreground && a.background == b.background &&
+         a.bold == b.bold && a.reverse == b.reverse && a.underline == b.underline;
+}
+
+std::size_t Digits(int value) {
+  return std::to_string(value).size();
+}
+
+// The bytes of xterm's moves, counted from 1: an address, and a move by a count (one step of
+// "\b", "\n" or "\r" is a byte; one step right "\e[C").
+std::size_t AddressBytes(int row, int column) {
+  return 4 + Digits(row) + Digits(column);
+}
+std::size_t Horizontal(int from, int to) {
+  if (from == to) {
+    return 0;
+  }
+  const int steps = std::abs(to - from);
+  std::size_t best = 3 + Digits(to);  // hpa
+  if (to == 1) {
+    best = 1;  // cr
+  }
+  if (to < from && steps <= 3) {
+    best = std::min<std::size_t>(best, static_cast<std::size_t>(steps));
+  }
+  return std::min(best, 3 + (steps > 1 ? Digits(steps) : 0));
+}
+std::size_t MoveBytes(int fromRow, int fromColumn, int row, int column) {
+  if (fromRow == row) {
+    return Horizontal(fromColumn, column);
+  }
+  const int down = row - fromRow;
+  const std::size_t vertical =
+      down > 0 && down <= 3 ? static_cast<std::size_t>(down) : 3 + Digits(std::abs(down));
+  return std::min({AddressBytes(row, column), vertical + Horizontal(fromColumn, column),
+                   1 + vertical + Horizontal(1, column)});
+}
+// The bytes of the SGR that changes from pen to wanted (both as cells; an empty glyph marks a
+// pen not known).
+std::size_t PenBytes(const pty_harness::ScreenCell& pen, const pty_harness::ScreenCell& wanted) {
+  const bool known = !pen.glyph.empty();
+  const bool foreground = !known || pen.foreground != wanted.foreground;
+  const bool background = !known || pen.background != wanted.background;
+  if (!foreground && !background) {
+    return 0;
+  }
+  return 3 + (foreground ? 2 : 0) + (background ? 2 : 0) + (foreground && background ? 1 : 0);
+}
+
+// The fewest bytes that bring the terminal from what it showed (before) to after, in a model
+// of xterm's sequences: each cell that differs written once in reading order, its colours set
+// where they change, the cheapest of xterm's moves between cells or the gap's own bytes where
+// they are fewer, and the cursor put where after has it. With no before, the first paint: the
+// start of the screen (alternate screen, keypad, hidden cursor: 31 bytes), colours and one
+// clear in the look of after's commonest blank, then every cell unlike that blank.
+double FewestBytes(const Shown* before, const Shown& after, int columns) {
+  constexpr std::size_t kScreenStart = 31;
+  constexpr std::size_t kClear = 7;  // ESC [ H ESC [ 2 J
+  std::size_t bytes = 0;
+  pty_harness::ScreenCell pen;  // not known
+  pty_harness::ScreenCell cleared;
+  int row = 1;
+  int column = 1;
+  if (before == nullptr) {
+    std::map<std::pair<int, int>, int> blanks;
+    for (const pty_harness::ScreenCell& cell : after.cells) {
+      if (cell.glyph == " ") {
+        ++blanks[{cell.foreground, cell.background}];
+      }
+    }
+    const auto most = std::max_element(blanks.begin(), blanks.end(),
+                                       [](auto& a, auto& b) { return a.second < b.second; });
+    cleared.glyph = " ";
+    if (most != blanks.end()) {
+      cleared.foreground = most->first.first;
+      cleared.background = most->first.second;
+    }
+    bytes += kScreenStart + PenBytes(pen, cleared) + kClear;
+    pen = cleared;
+  } else {
+    row = before->cursorRow;
+    column = before->cursorColumn;
+  }
+  int gapStart = 0;  // the column after the last cell written on this row, or 0
+  for (std::size_t at = 0; at < after.cells.size(); ++at) {
+    const pty_harness::ScreenCell& cell = after.cells[at];
+    const int cellRow = static_cast<int>(at) / columns + 1;
+    const int cellColumn = static_cast<int>(at) % columns + 1;
+    if (cellRow != row) {
+      gapStart = 0;
+    }
+    const bool differs =
+        before == nullptr ? !SameLook(cell, cleared) : !SameLook(cell, before->cells[at]);
+    if (!differs) {
+      continue;
+    }
+    std::size_t move = MoveBytes(row, column, cellRow, cellColumn);
+    if (gapStart > 0 && cellRow == row) {
+      std::size_t gap = 0;
+      bool alike = true;
+      for (int between = gapStart; between < cellColumn; ++between) {
+        const pty_harness::ScreenCell& over =
+            after.cells[static_cast<std::size_t>((cellRow - 1) * columns + between - 1)];
+        alike = alike && PenBytes(pen, over) == 0;
+        gap += over.glyph.size();
+      }
+      if (alike) {
+        move = std::min(move, gap);
+      }
+    }
+    bytes += move + PenBytes(pen, cell) + cell.glyph.size();
+    pen = cell;
+    row = cellRow;
+    column = cellColumn + 1;
+    gapStart = column;
+  }
+  bytes += MoveBytes(row, column, after.cursorRow, after.cursorColumn);
+  return static_cast<double>(bytes);
 }
 
 struct Row {
@@ -136,6 +285,7 @@ double AnonymousKib(pid_t pid) {
 struct Start {
   double milliseconds = 0.0;
   double bytes = 0.0;
+  double fewest = 0.0;
   double anonymousKib = 0.0;
   double peakKib = 0.0;
 };
@@ -148,6 +298,7 @@ bool RunStart(const char* path, const char* quitKey, Start& start) {
   }
   start.milliseconds = Milliseconds(Clock::now() - begin).count();
   start.bytes = static_cast<double>(ScreenBytes(program.Output(), 0));
+  start.fewest = FewestBytes(nullptr, Snapshot(program), program.Columns());
   start.anonymousKib = AnonymousKib(program.Pid());
   program.Send(quitKey);
   const pty_harness::ExitStatus status = program.WaitForExit();
@@ -164,11 +315,12 @@ void MeasureStart() {
     std::vector<double> peaks;
     std::vector<double> anonymous;
     std::vector<double> bytes;
+    std::vector<double> fewest;
   };
   Measured programs[] = {
-      {"calendario", calendario, kEsc, {}, {}, {}, {}},
-      {"minimal ncursesw", MINIMAL_PAINT_BINARY, "q", {}, {}, {}, {}},
-      {"minimal ncursesw + libstdc++", MINIMAL_PAINT_CXX_BINARY, "q", {}, {}, {}, {}}};
+      {"calendario", calendario, kEsc, {}, {}, {}, {}, {}},
+      {"minimal ncursesw", MINIMAL_PAINT_BINARY, "q", {}, {}, {}, {}, {}},
+      {"minimal ncursesw + libstdc++", MINIMAL_PAINT_CXX_BINARY, "q", {}, {}, {}, {}, {}}};
   for (int run = 0; run < kStartRuns; ++run) {
     for (Measured& measured : programs) {
       Start start;
@@ -180,6 +332,7 @@ void MeasureStart() {
       measured.peaks.push_back(start.peakKib);
       measured.anonymous.push_back(start.anonymousKib);
       measured.bytes.push_back(start.bytes);
+      measured.fewest.push_back(start.fewest);
     }
   }
   for (const Measured& measured : programs) {
@@ -198,7 +351,10 @@ void MeasureStart() {
            Median(measured.anonymous), "KiB", "", true);
   }
   const double firstPaint = Largest(programs[0].bytes);
-  ReportAtMost("first paint, calendario", firstPaint, "bytes", kFirstPaintGoal);
+  const double fewest = Median(programs[0].fewest);
+  Report("first paint, calendario (largest)", firstPaint, "bytes", "", true);
+  Report("first paint, the fewest bytes that draw it", fewest, "bytes", "", true);
+  ReportAtMost("  ratio to the fewest", firstPaint / fewest, "x", kFirstPaintGoal);
 }
 
 // What one key costs: wall time from its write to the next idle mark less the key pause,
@@ -207,10 +363,12 @@ struct KeyCosts {
   std::vector<double> wall;
   std::vector<double> processor;
   std::vector<double> bytes;
+  std::vector<double> fewest;  // the fewest bytes for the same change (FewestBytes)
 };
 
 bool TimeKey(pty_harness::PtyProgram& program, const char* key, KeyCosts& costs,
              Milliseconds pause = kKeyPause) {
+  const Shown before = Snapshot(program);
   const std::size_t from = program.Output().size();
   const std::chrono::nanoseconds usedBefore = program.ProcessorTime();
   const Clock::time_point begin = Clock::now();
@@ -221,19 +379,38 @@ bool TimeKey(pty_harness::PtyProgram& program, const char* key, KeyCosts& costs,
   costs.wall.push_back((Milliseconds(Clock::now() - begin) - pause).count());
   costs.processor.push_back(Milliseconds(program.ProcessorTime() - usedBefore).count());
   costs.bytes.push_back(static_cast<double>(ScreenBytes(program.Output(), from)));
+  costs.fewest.push_back(FewestBytes(&before, Snapshot(program), program.Columns()));
   return true;
 }
 
-// The key's figures; minimal is the processor time a key costs the minimal echo program.
-void ReportKey(const std::string& what, const KeyCosts& costs, double byteGoal, double minimal) {
+// The largest ratio of a key's bytes to the fewest for the same change.
+double LargestByteRatio(const KeyCosts& costs) {
+  double largest = 0.0;
+  for (std::size_t i = 0; i < costs.bytes.size() && i < costs.fewest.size(); ++i) {
+    largest = std::max(largest, costs.bytes[i] / std::max(1.0, costs.fewest[i]));
+  }
+  return largest;
+}
+
+// The key's figures; minimal is the processor time a key costs the minimal echo program. A
+// key's bytes are held to at most byteGoal, or (with a ratio goal) to at most ratioGoal times
+// the fewest for the same change.
+void ReportKey(const std::string& what, const KeyCosts& costs, double minimal, double processorGoal,
+               double byteGoal, double ratioGoal) {
   const double wall = Median(costs.wall);
   const double processor = Median(costs.processor);
   const double bytes = Largest(costs.bytes);
   const double ratio = processor / minimal;
   Report(what + ": write to idle less key pause", wall, "ms", "< 1", wall < 1.0);
   Report(what + ": processor time", processor, "ms", "", true);
-  ReportAtMost("  ratio to the minimal key echo", ratio, "x", kProcessorGoalRatio);
-  ReportAtMost(what + ": bytes sent (largest)", bytes, "bytes", byteGoal);
+  ReportAtMost("  ratio to the minimal key echo", ratio, "x", processorGoal);
+  if (ratioGoal > 0.0) {
+    Report(what + ": bytes sent (largest)", bytes, "bytes", "", true);
+    Report(what + ": the fewest bytes (largest)", Largest(costs.fewest), "bytes", "", true);
+    ReportAtMost("  ratio to the fewest (largest)", LargestByteRatio(costs), "x", ratioGoal);
+  } else {
+    ReportAtMost(what + ": bytes sent (largest)", bytes, "bytes", byteGoal);
+  }
 }
 
 void MeasureKeys() {
@@ -275,9 +452,10 @@ void MeasureKeys() {
   }
   const double minimalKey = Median(echoed.processor);
   Report("minimal ncursesw key echo: processor time per key", minimalKey, "ms", "", true);
-  ReportKey("digit in the year field", digit, 100, minimalKey);
-  ReportKey("cursor move (Left)", left, 100, minimalKey);
-  ReportKey("accepting a month (title and grid)", month, 700, minimalKey);
+  ReportKey("digit in the year field", digit, minimalKey, kKeyProcessorGoal, kKeyBytesGoal, 0.0);
+  ReportKey("cursor move (Left)", left, minimalKey, kKeyProcessorGoal, kKeyBytesGoal, 0.0);
+  ReportKey("accepting a month (title and grid)", month, minimalKey, kMonthProcessorGoal, 0.0,
+            kMonthBytesGoal);
 }
 
 // Sends keys at kKeysPerSecond, each at its own time counted from the first, reading what the

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calendar/calendar_texts.h"
+#include "console/colours.h"
 #include "console/console.h"
 
 namespace calendar {
@@ -26,7 +27,7 @@ constexpr std::int16_t kEraFieldLength = 1;
 constexpr std::int16_t kEraHintColumn = 49;
 
 constexpr std::int16_t kLabelColour = 7;
-constexpr std::int16_t kValueColour = 12;
+constexpr std::int16_t kValueColour = console::kValueColour;
 
 constexpr char kBeforeChrist = 'A';
 constexpr char kAfterChrist = 'D';

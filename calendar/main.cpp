@@ -16,6 +16,12 @@ int RunCalendar() {
   return calendar::Main(chosen);
 }
 
+// What the terminal shows instead of the screen in a window too small for it.
+const console::Notices kNotices = {
+    {"Finestra troppo piccola: servono almeno 80 colonne per 24 righe, ora {size}",
+     "Finestra troppo piccola ({size}): servono almeno 80x24", "Servono 80x24, ora {size}"},
+    "Esc per uscire"};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -25,5 +31,5 @@ int main(int argc, char** argv) {
           calendar::AnswerCommandLine(argc, argv, CALENDARIO_VERSION, chosen)) {
     return *status;
   }
-  return console::RunOnTerminal(RunCalendar);
+  return console::RunOnTerminal(RunCalendar, kNotices);
 }

@@ -142,6 +142,9 @@ void MoveCursor(std::int16_t row, std::int16_t column) {
 void MoveCursor(std::int16_t row, std::int16_t column, bool visible) {
   screen.MoveTo(row, column);
   screen.SetCursorVisible(visible);
+  if (!visible) {
+    screen.RestHere();
+  }
 }
 
 void SetColours(std::int16_t foreground) {

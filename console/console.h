@@ -14,7 +14,9 @@ namespace console {
 
 // Moves the cursor to (row, column), each clamped to the screen; the cursor stays shown or hidden.
 void MoveCursor(std::int16_t row, std::int16_t column);
-// Moves the cursor as above and shows it (visible true) or hides it (false) from now on.
+// Moves the cursor as above and shows it (visible true) or hides it (false) from now on; a
+// move that hides it also makes that place the one a hidden cursor rests on for the terminal
+// (ScreenModel::RestRow), whatever later writes do to the cursor.
 void MoveCursor(std::int16_t row, std::int16_t column, bool visible);
 
 // Sets the foreground (0-15) for later writing and clearing; the background stays.

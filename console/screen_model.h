@@ -43,6 +43,11 @@ class ScreenModel {
   int CursorRow() const { return cursorRow_; }
   int CursorColumn() const { return cursorColumn_; }
   bool CursorVisible() const { return cursorVisible_; }
+  // Where a hidden cursor rests on a real terminal, for the screen readers and braille displays
+  // that follow it: the place of the last move that hid the cursor (the field editor puts it on
+  // its cursor cell), (1, 1) until then. No cell depends on it.
+  int RestRow() const { return restRow_; }
+  int RestColumn() const { return restColumn_; }
   int Foreground() const { return foreground_; }
   int Background() const { return background_; }
 
@@ -51,6 +56,11 @@ class ScreenModel {
   // Cursor to (row, column), each clamped to the screen.
   void MoveTo(int row, int column);
   void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
+  // The hidden cursor's resting place: the cursor's place now.
+  void RestHere() {
+    restRow_ = cursorRow_;
+    restColumn_ = cursorColumn_;
+  }
   // Foreground 0-15 (low four bits kept) and background (low three bits kept).
   void SetColours(int foreground, int background);
   // All cells blank in the current colours, cursor to (1, 1).
@@ -86,6 +96,8 @@ class ScreenModel {
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   bool cursorVisible_ = false;
+  int restRow_ = 1;
+  int restColumn_ = 1;
   int foreground_ = 7;
   int background_ = 0;
   int bellCount_ = 0;

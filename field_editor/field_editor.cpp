@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/colours.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "field_editor/numeric_text.h"
@@ -18,10 +19,10 @@ namespace {
 
 constexpr char kFiller = static_cast<char>(177);
 constexpr char kBlank = ' ';
-constexpr std::int16_t kFieldColour = 14;
-constexpr std::int16_t kOverwriteColour = 11;
-constexpr std::int16_t kInsertColour = 12;
-constexpr std::int16_t kFinishedColour = 12;
+constexpr std::int16_t kFieldColour = console::kFieldColour;
+constexpr std::int16_t kOverwriteColour = console::kOverwriteCursorColour;
+constexpr std::int16_t kInsertColour = console::kValueColour;
+constexpr std::int16_t kFinishedColour = console::kValueColour;
 constexpr std::int16_t kEchoRow = 20;
 constexpr std::int16_t kEchoColumn = 50;
 constexpr const char* kErrorTone = "o0l16c";

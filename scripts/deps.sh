@@ -12,7 +12,7 @@ set -euo pipefail
 
 program_packages=(
   build-essential cmake pkg-config
-  libncurses-dev          # the terminal device
+  libncurses-dev          # the terminfo library (tinfo) the terminal device reads descriptions with
   libasound2-dev          # the sound library's header; the library is loaded at the first tone
 )
 test_packages=(
@@ -22,6 +22,7 @@ test_packages=(
   libnova-dev             # comparison point for the arithmetic benchmark
   libvterm-dev            # terminal emulator behind the pseudo-terminal tests
   ncal                    # comparison point for the printed month's benchmark
+  ncurses-bin             # tic, which compiles the tests' own terminal descriptions
   clang libclang-rt-14-dev  # libFuzzer for the key-stream fuzzers
 )
 package_packages=(

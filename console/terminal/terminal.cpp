@@ -1,14 +1,13 @@
-// Running a program on the real terminal: the checks before anything is sent to it, ncurses
-// started in raw mode on the alternate screen, the terminal device behind the console, and the
-// terminal put back on every way out (return, exception, Esc on the size notice, ending signal,
-// crash).
+// Running a program on the real terminal: the checks before anything is sent to it, the
+// description loaded, raw mode and the alternate screen entered, the terminal device behind the
+// console, and the terminal put back on every way out (return, exception, Esc on the size
+// notice, ending signal, crash).
 #include "console/terminal/terminal.h"
 
-#include <curses.h>
 #include <fcntl.h>
 #include <langinfo.h>
-#include <sys/ioctl.h>
-#include <term.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -22,9 +21,9 @@
 #include <string>
 
 #include "console/device.h"
+#include "console/terminal/terminal_description.h"
 #include "console/terminal/terminal_device.h"
-#include "console/terminal/terminal_output.h"
-#include "console/terminal/terminal_presenter.h"
+#include "console/terminal/terminal_modes.h"
 #include "console/terminal/terminal_signals.h"
 
 namespace console {
@@ -53,23 +52,47 @@ bool OpenFor(int fd, bool writing) {
   return mode == O_RDWR || mode == (writing ? O_WRONLY : O_RDONLY);
 }
 
-// The bytes that take the terminal off the alternate screen, show the cursor, reset colours and
-// leave keypad mode, with any padding ("$<5>") left out: what a signal handler writes. Needs
-// the terminal's description loaded.
-std::string ResetString() {
-  std::string reset;
-  for (const char* name : {"rmcup", "cnorm", "sgr0", "rmkx"}) {
-    reset += CapabilityBytes(name);
+// The device number of the terminal behind fd; /dev/tty stands for the controlling terminal,
+// whose number the process's status gives. 0 when not known.
+dev_t TerminalNumber(int fd) {
+  constexpr unsigned kTtyMajor = 5;  // /dev/tty is 5, 0
+  struct stat status {};
+  if (fstat(fd, &status) != 0) {
+    return 0;
   }
-  return reset;
+  if (status.st_rdev != makedev(kTtyMajor, 0)) {
+    return status.st_rdev;
+  }
+  std::FILE* file = std::fopen("/proc/self/stat", "r");
+  if (file == nullptr) {
+    return 0;
+  }
+  // pid (comm) state ppid pgrp session tty_nr: comm may hold blanks, so read past its ')'.
+  char line[512];
+  const bool read = std::fgets(line, sizeof line, file) != nullptr;
+  std::fclose(file);
+  const char* after = read ? std::strrchr(line, ')') : nullptr;
+  unsigned long number = 0;
+  if (after == nullptr || std::sscanf(after + 1, " %*c %*d %*d %*d %lu", &number) != 1) {
+    return 0;
+  }
+  // The kernel's encoding: minor in bits 0-7 and 20-31, major in bits 8-19.
+  return makedev((number >> 8) & 0xfff, (number & 0xff) | ((number >> 12) & 0xfff00));
+}
+
+// Whether standard input and standard output are the same terminal.
+bool OneTerminal() {
+  const dev_t input = TerminalNumber(STDIN_FILENO);
+  return input != 0 && input == TerminalNumber(STDOUT_FILENO);
 }
 
 // Why the program cannot run on the terminal's standard streams and TERM, if it cannot; the
-// description itself is looked at once ncurses has read it (TerminalProblem).
+// description itself is looked at once it is loaded (TerminalProblem).
 std::optional<std::string> StreamProblem() {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
     return "l'ingresso e l'uscita standard devono essere un terminale";
   }
+
   if (!OpenFor(STDIN_FILENO, false)) {
     return Accented("l'ingresso standard non si può leggere",
                     "l'ingresso standard non si puo' leggere");
@@ -78,6 +101,9 @@ std::optional<std::string> StreamProblem() {
     return Accented("l'uscita standard non si può scrivere",
                     "l'uscita standard non si puo' scrivere");
   }
+  if (!OneTerminal()) {
+    return "l'ingresso e l'uscita standard devono essere lo stesso terminale";
+  }
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') {
     return Accented("la variabile TERM non è impostata", "la variabile TERM non e' impostata");
@@ -85,95 +111,32 @@ std::optional<std::string> StreamProblem() {
   return std::nullopt;
 }
 
-// Why the program cannot run on the terminal that TERM names, once ncurses has started (or
-// failed to start) on it: unknown, or unable to move the cursor. Nothing has been sent yet.
-std::optional<std::string> TerminalProblem(bool started) {
+// Why the program cannot run on the terminal that TERM names, once its description is loaded
+// (or could not be): unknown, or unable to move the cursor. Nothing has been sent yet.
+std::optional<std::string> TerminalProblem(bool loaded) {
   const std::string term = std::getenv("TERM");
-  if (!started) {
-    // Only ncurses' failure is known: asked again, the description tells whether it exists.
-    int status = 0;
-    if (setupterm(term.c_str(), STDOUT_FILENO, &status) != OK) {
-      return "terminale \"" + term + "\" sconosciuto";
-    }
-    del_curterm(cur_term);
-    return std::string("impossibile usare il terminale");
+  if (!loaded) {
+    return "terminale \"" + term + "\" sconosciuto";
   }
-  if (CapabilityBytes("cup").empty()) {
+  if (ParameterCode("cup", 2).empty()) {
     return "il terminale \"" + term + "\" non sa spostare il cursore";
   }
   return std::nullopt;
 }
 
-// newterm on the terminal that TERM names. Where ncurses has them, its screen is made through
-// the functions that take one: newterm itself loses the screen it made when the terminal is
-// unknown, and ncurses keeps hold of this one.
-SCREEN* NewTerm() {
-#if NCURSES_SP_FUNCS
-  return newterm_sp(new_prescr(), nullptr, stdout, stdin);
-#else
-  return newterm(nullptr, stdout, stdin);
-#endif
-}
-
-// ncurses on the terminal for as long as it lives, and the terminal as it was afterwards.
-class CursesSession {
+// The description of the terminal that TERM names, loaded for as long as it lives.
+class Description {
  public:
-  // Starts ncurses on the terminal (which reads its description, and sends nothing yet), and
-  // gives the signal handlers the terminal's reset bytes. problem says why it cannot run there;
-  // the terminal is then as it was.
-  explicit CursesSession(const termios& saved) : saved_(saved) {
-    // The device follows the window's size from here on (TerminalDevice::FollowWindowSize)
-    // and keeps sizes curses cannot hold away from it; one of them at the start would break
-    // newterm, which then starts from the description's size instead.
-    winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 &&
-        !TerminalPresenter::CursesCanHold(size.ws_row, size.ws_col)) {
-      use_env(FALSE);
-    }
-    screen_ = NewTerm();
-    problem_ = TerminalProblem(screen_ != nullptr);
-    if (problem_) {
-      if (screen_ != nullptr) {
-        // Nothing has been drawn, so endwin (which would first send what starts the screen) is
-        // left out; only the modes that newterm set go back.
-        delscreen(screen_);
-        screen_ = nullptr;
-        tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
-      }
-      return;
-    }
-    TerminalSignals::SetResetBytes(ResetString());
-    raw();
-    noecho();
-    nonl();
-    hasAlternateScreen_ = !CapabilityBytes("smcup").empty();
-  }
-  ~CursesSession() {
-    if (screen_ == nullptr) {
-      return;
-    }
-    if (!hasAlternateScreen_) {
-      // Without an alternate screen the last picture would stay behind in the shell.
-      werase(stdscr);
-      clearok(curscr, TRUE);
-      wrefresh(stdscr);
-    }
-    curs_set(1);
-    endwin();
-    delscreen(screen_);
-    tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
-  }
-  CursesSession(const CursesSession&) = delete;
-  CursesSession& operator=(const CursesSession&) = delete;
+  Description() : problem_(TerminalProblem(LoadDescription(std::getenv("TERM")))) {}
+  ~Description() { UnloadDescription(); }
+  Description(const Description&) = delete;
+  Description& operator=(const Description&) = delete;
 
   // Why the program cannot run on this terminal, if it cannot.
   const std::optional<std::string>& Problem() const { return problem_; }
 
  private:
-  termios saved_;
-  SCREEN* screen_ = nullptr;
   std::optional<std::string> problem_;
-  bool hasAlternateScreen_ = false;
 };
 
 // The device behind the console while it lives, and the last picture presented as it goes.
@@ -193,7 +156,7 @@ class InstalledDevice {
 
 }  // namespace
 
-int RunOnTerminal(int (*program)()) {
+int RunOnTerminal(int (*program)(), const Notices& notices) {
   std::setlocale(LC_ALL, "");
   if (const std::optional<std::string> problem = StreamProblem()) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, problem->c_str());
@@ -205,17 +168,20 @@ int RunOnTerminal(int (*program)()) {
   int endingSignal = 0;
   std::exception_ptr failure;  // caught so that the terminal is restored before it goes on
   {
-    // Declared in this order so that they end the other way round: the device, then ncurses
-    // (the terminal restored), then the handlers. The handlers come first so that ncurses
-    // keeps its own away; until ncurses has read the description, which is before anything
-    // is sent, there is nothing to reset but the modes.
+    // Declared in this order so that they end the other way round: the device, then the
+    // modes (the terminal restored), then the description and the handlers. Until the modes
+    // are entered there is nothing to reset but the settings, which the handlers have.
     TerminalSignals signals(saved);
-    CursesSession session(saved);
-    if (session.Problem()) {
-      std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, session.Problem()->c_str());
+    const Description description;
+    if (description.Problem()) {
+      std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
+                   description.Problem()->c_str());
       return kRefused;
     }
-    TerminalDevice device(LocaleIsUtf8(), signals);
+    TerminalModes modes(saved);
+    TerminalSignals::SetResetBytes(modes.ResetBytes());
+    modes.Enter();
+    TerminalDevice device(LocaleIsUtf8(), signals, modes, notices);
     InstalledDevice installed(device);
     try {
       status = program();

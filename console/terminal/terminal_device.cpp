@@ -1,12 +1,11 @@
 // The terminal device: reading and decoding keys, the wait in ppoll, sounds and the date. Bytes
 // are read from standard input only when every key decoded before has been taken, a few at a
-// time, so that the keys waiting inside the program stay few whatever is pasted. ncurses neither
-// reads the keyboard nor draws (the presenter's output does): it set the terminal up, and the
-// device follows the window's size for it.
+// time, so that the keys waiting inside the program stay few whatever is pasted. The window's
+// size comes from the terminal itself, and only where it says 0 from LINES and COLUMNS or the
+// description.
 // The screen is presented once per wait for a key, and not at all while keys are waiting.
 #include "console/terminal/terminal_device.h"
 
-#include <curses.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include <cstring>
 #include <ctime>
 #include <cwchar>
+#include <utility>
 
 #include "console/console.h"
 #include "console/keys.h"
@@ -77,18 +77,43 @@ timespec Remaining(const timespec& deadline) {
   return left;
 }
 
+constexpr int kUsualRows = 24;
+constexpr int kUsualColumns = 80;
+// The largest side a window is taken to have: what a window size can say.
+constexpr long kLargestSide = 65535;
+
+// One side of the window: measured by the terminal, else the environment's variable, else the
+// description's number, else usual; never more than kLargestSide.
+int WindowSide(int measured, const char* variable, const char* capability, int usual) {
+  long side = measured;
+  if (side <= 0) {
+    const char* value = std::getenv(variable);
+    char* end = nullptr;
+    side = value != nullptr ? std::strtol(value, &end, 10) : 0;
+    if (value == nullptr || end == value || *end != '\0') {
+      side = 0;
+    }
+  }
+  if (side <= 0) {
+    side = CapabilityNumber(capability);
+  }
+  if (side <= 0) {
+    side = usual;
+  }
+  return static_cast<int>(std::min(side, kLargestSide));
+}
+
 }  // namespace
 
-TerminalDevice::TerminalDevice(bool utf8, const TerminalSignals& signals)
+TerminalDevice::TerminalDevice(bool utf8, const TerminalSignals& signals, TerminalModes& modes,
+                               Notices notices)
     : signals_(signals),
-      presenter_(utf8),
+      modes_(modes),
+      presenter_(utf8, std::move(notices)),
       idleMarks_(std::getenv(kIdleMarkVariable) != nullptr),
       decoder_(CapabilityBytes, utf8 ? std::function<int(unsigned char)>() : LocaleCharacter,
                idleMarks_ ? kIdlePing : ""),
       escapeDelay_(EscapeDelayMilliseconds(std::getenv("ESCDELAY"))) {
-  // The keypad's transmit mode, so that the keys send what the description says they do.
-  keypad(stdscr, TRUE);
-  doupdate();  // sends the mode at once: ncurses draws nothing from here on
   FollowWindowSize();
 }
 
@@ -147,7 +172,7 @@ void TerminalDevice::Drain() {
   }
 }
 
-// Queues decoded keys; while the window is too small (or too large) they are dropped, but for
+// Queues decoded keys; while the window is too small they are dropped, but for
 // Esc, which ends the program.
 void TerminalDevice::Queue(const std::vector<std::string>& keys) {
   if (presenter_.LargeEnough()) {
@@ -180,6 +205,9 @@ int TerminalDevice::EscapeDelayLeft() const {
 std::string TerminalDevice::PollKey() {
   TerminalSignals::ThrowIfTerminating();  // before the next key, however many are queued
   if (keys_.empty()) {
+    if (nothingWaiting_ && !decoder_.Incomplete()) {
+      return "";  // the wait a moment ago found nothing: no look again
+    }
     Drain();
   } else {
     ThrowIfHungUp();
@@ -231,6 +259,8 @@ int TerminalDevice::Wait(const timespec* timeout) {
   if (ready > 0 && (input.revents & kGone) != 0) {
     throw TerminatingSignal{SIGHUP};  // the terminal is gone
   }
+  // Nothing came before the time was up: what PollKey would look for is not there.
+  notGone_ = nothingWaiting_ = ready == 0;
   return ready;
 }
 
@@ -244,38 +274,22 @@ void TerminalDevice::FollowWakeUps() {
   }
 }
 
-// Gives curses the window's size when it can hold it; a larger window shows the notice and
-// curses keeps its last size (it would fault or exhaust memory on it).
+// The window's size, each side as the terminal gives it, else from LINES and COLUMNS, else from
+// the description, else 80x24; at most kLargestSide.
 void TerminalDevice::FollowWindowSize() {
   winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
-    return;  // no size known: curses keeps the description's
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) {
+    size = winsize{};
   }
-  const int rows = size.ws_row;
-  const int columns = size.ws_col;
-  if (!TerminalPresenter::CursesCanHold(rows, columns)) {
-    presenter_.TooLarge(rows, columns);
-    return;
-  }
-  if (rows != LINES || columns != COLS) {
-    resizeterm(rows, columns);
-  }
-  presenter_.Resized();
+  presenter_.Resized(WindowSide(size.ws_row, "LINES", "lines", kUsualRows),
+                     WindowSide(size.ws_col, "COLUMNS", "cols", kUsualColumns));
 }
 
-// After a stop (whoever sent it) the shell may have had the terminal: the program's modes,
-// the alternate screen and keypad mode come back, and the next frame is painted whole, the
-// cursor's visibility with it.
+// After a stop (whoever sent it) the shell may have had the terminal: everything a start sends
+// goes out again, and the next frame is painted whole, the cursor's visibility with it.
 void TerminalDevice::Resume() {
-  reset_prog_mode();
-  // Written at once: curses has sent everything before the wait, and it leaves out the
-  // alternate screen's capability when asked to send it while running.
-  std::string bytes;
-  for (const char* name : {"smcup", "smkx"}) {
-    bytes += CapabilityBytes(name);
-  }
-  WriteToTerminal(bytes);
-  presenter_.Resized();  // the cursor's visibility, colours and every cell go out again
+  modes_.Enter();
+  FollowWindowSize();
 }
 
 // The notes are timed against their deadline as a whole, but a key typed meanwhile ends them:
@@ -324,7 +338,7 @@ void TerminalDevice::PlayNotes(const std::string& /*sequence*/, const std::vecto
 
 void TerminalDevice::Beep() {
   // The bell goes out at once; what the screen shows reaches it at the next wait, a moment later.
-  beep();
+  WriteToTerminal(CapabilityBytes("bel"));
 }
 
 std::string TerminalDevice::Today() {

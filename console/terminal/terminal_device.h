@@ -1,4 +1,4 @@
-// The device on a real terminal, once ncurses has been started on it: keys read from standard
+// The device on a real terminal, once its modes are set (terminal_modes.h): keys read from standard
 // input by the device itself and decoded through the key table, the screen
 // model presented only where the program waits, notes timed against a deadline and cut short by a
 // key, the local date. Keys are read only as fast as they are taken: a paste waits in the
@@ -13,7 +13,9 @@
 
 #include "console/device.h"
 #include "console/terminal/key_decoder.h"
+#include "console/terminal/notices.h"
 #include "console/terminal/terminal_idle_mark.h"
+#include "console/terminal/terminal_modes.h"
 #include "console/terminal/terminal_presenter.h"
 #include "console/terminal/terminal_signals.h"
 
@@ -25,10 +27,11 @@ struct EndRequested {};
 
 class TerminalDevice : public Device {
  public:
-  // Works on the terminal ncurses was started on; utf8 chooses UTF-8 keys and Unicode glyphs
+  // Works on the terminal whose modes are entered; utf8 chooses UTF-8 keys and Unicode glyphs
   // (else each byte is a character of the locale, and the alternate character set draws).
-  // signals is the wait's signal set-up.
-  TerminalDevice(bool utf8, const TerminalSignals& signals);
+  // signals is the wait's signal set-up, modes what a resume after a stop sends again, notices
+  // the program's texts for a window too small.
+  TerminalDevice(bool utf8, const TerminalSignals& signals, TerminalModes& modes, Notices notices);
   TerminalDevice(const TerminalDevice&) = delete;
   TerminalDevice& operator=(const TerminalDevice&) = delete;
 
@@ -37,7 +40,7 @@ class TerminalDevice : public Device {
   bool KeyWaiting();
   // Presents the screen unless keys are already waiting, then waits for one. Throws
   // TerminatingSignal when a terminating signal arrives or the terminal goes away, and
-  // EndRequested on Esc while the window is too small or too large; a window change is taken
+  // EndRequested on Esc while the window is too small; a window change is taken
   // in while it waits.
   void WaitForKey() override;
   // Sounds the notes and returns when their time has passed, or at once when a key is waiting
@@ -47,8 +50,8 @@ class TerminalDevice : public Device {
   void Beep() override;
   std::string Today() override;
 
-  // Presents the model a last time, before ncurses ends, and gives the terminal back its own
-  // colours and cursor.
+  // Presents the model a last time, before the modes are left, and gives the terminal back its
+  // own colours and cursor.
   void PresentAtExit();
 
  private:
@@ -69,6 +72,7 @@ class TerminalDevice : public Device {
   void Resume();
 
   const TerminalSignals& signals_;
+  TerminalModes& modes_;
   TerminalPresenter presenter_;
   bool idleMarks_;
   KeyDecoder decoder_;

@@ -1,20 +1,22 @@
 // Presenting the screen model: of the cells that the model records as changed since the last
 // presentation, those that differ from what the terminal shows are sent (all of them after a
-// repaint), in one write; ncurses only gives the window's size, its colours and its line-drawing
-// characters. PC colours become curses colours (bits 0 and 2 swapped); the user's own
-// palette and colours stay untouched (the margin keeps them). A terminal without colours shows
-// the field editor's colours as attributes instead, so that the field being edited and its
-// cursor cell can still be seen.
+// repaint), in one write, with as few bytes as the description allows: a repaint clears once,
+// in the screen's background where the terminal erases in colour and the screen fills the
+// window, blanks the clear made are left alone, runs of blanks are erased where that is
+// shorter, and a short gap between cells is written over where that is shorter than a move.
+// PC colours become ANSI colours (bits 0 and 2 swapped); the user's own palette and colours
+// stay untouched (the margin keeps them). A terminal without colours, or NO_COLOR, shows the
+// console's colour contract (console/colours.h) as attributes.
 #include "console/terminal/terminal_presenter.h"
-
-#include <curses.h>
 
 #include <algorithm>
 #include <array>
-#include <iterator>
+#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "console/colours.h"
 #include "console/cp437.h"
 
 namespace console {
@@ -25,170 +27,183 @@ constexpr int kGlyphs = 256;
 constexpr int kMinimumRows = 24;  // row 25 only ever holds background
 constexpr int kBackgrounds = 8;
 constexpr int kBrightBit = 8;
-constexpr int kEightColourPairs = 64;
-constexpr int kSixteenColourPairs = 16 * kBackgrounds;
-// curses keeps a window's sides in 16 bits, and three copies of every cell.
-constexpr int kLargestSide = 32767;
-constexpr long kLargestArea = 1L << 20;  // about 100 MB of curses cells; no screen has as many
-constexpr char kNoticeExit[] = "Esc per uscire";
-// The foregrounds that mean something on this screen: the field being edited, its cursor cell
-// in overwrite mode, and the values written (also the cursor cell in insert mode).
-constexpr int kFieldColour = 14;
-constexpr int kOverwriteCursorColour = 11;
-constexpr int kValueColour = 12;
-// The notice for a window too small, the longest that fits: each gives the least size and
-// the size now, as columns x rows. A window too large for curses only gives its size.
-std::string Notice(int columns, int rows) {
-  const std::string now = std::to_string(columns) + "x" + std::to_string(rows);
-  if (!TerminalPresenter::CursesCanHold(rows, columns)) {
-    return "Finestra troppo grande (" + now + ")";
-  }
-  const std::string notices[] = {
-      "Finestra troppo piccola: servono almeno 80 colonne per 24 righe, ora " + now,
-      "Finestra troppo piccola (" + now + "): servono almeno 80x24",
-      "Servono 80x24, ora " + now,
-  };
-  for (const std::string& notice : notices) {
-    if (static_cast<int>(notice.size()) <= columns) {
-      return notice;
-    }
-  }
-  return notices[std::size(notices) - 1];
-}
+constexpr int kEightColours = 8;
+constexpr int kSixteenColours = 16;
+// A gap of at most this many cells between two cells sent may be written over instead of
+// moved across.
+constexpr int kLongestGap = 4;
+// What the move past an erased run costs at the least, weighed against writing its blanks.
+constexpr std::size_t kMoveAfterErase = 3;
 
-// The character from the terminal's alternate set standing for a code page 437 byte when the
-// locale is not UTF-8: single and double lines alike as single lines, the shades as the
-// checkerboard, ASCII as itself, "?" for all else.
-chtype AlternateGlyph(std::uint8_t byte) {
-  constexpr std::uint8_t kFirstAscii = 32;
-  constexpr std::uint8_t kLastAscii = 126;
-  if (byte >= kFirstAscii && byte <= kLastAscii) {
-    return byte;
-  }
+// The VT100 line-drawing letter standing for a code page 437 byte (single and double lines
+// alike as single lines, the shades as the checkerboard), or 0 when it is no line.
+char LineLetter(std::uint8_t byte) {
   switch (byte) {
-    case 0:
-      return ' ';
     case 0xB0:
     case 0xB1:
     case 0xB2:
-      return ACS_CKBOARD;
+      return 'a';
     case 0xC4:
     case 0xCD:
-      return ACS_HLINE;
+      return 'q';
     case 0xB3:
     case 0xBA:
-      return ACS_VLINE;
+      return 'x';
     case 0xDA:
     case 0xC9:
     case 0xD5:
     case 0xD6:
-      return ACS_ULCORNER;
+      return 'l';
     case 0xBF:
     case 0xBB:
     case 0xB7:
     case 0xB8:
-      return ACS_URCORNER;
+      return 'k';
     case 0xC0:
     case 0xC8:
     case 0xD3:
     case 0xD4:
-      return ACS_LLCORNER;
+      return 'm';
     case 0xD9:
     case 0xBC:
     case 0xBD:
     case 0xBE:
-      return ACS_LRCORNER;
+      return 'j';
     case 0xC3:
     case 0xCC:
     case 0xC6:
     case 0xC7:
-      return ACS_LTEE;
+      return 't';
     case 0xB4:
     case 0xB9:
     case 0xB5:
     case 0xB6:
-      return ACS_RTEE;
+      return 'u';
     case 0xC2:
     case 0xCB:
     case 0xD1:
     case 0xD2:
-      return ACS_TTEE;
+      return 'w';
     case 0xC1:
     case 0xCA:
     case 0xCF:
     case 0xD0:
-      return ACS_BTEE;
+      return 'v';
     case 0xC5:
     case 0xCE:
     case 0xD7:
     case 0xD8:
-      return ACS_PLUS;
-    default:
-      return '?';
-  }
-}
-
-// The attributes standing for a foreground on a terminal without colours: the field in reverse
-// video, the overwrite cursor cell underlined, values and the insert cursor cell in bold; every
-// other colour plain. Each has an attribute of its own, and both cursor cells break the reverse
-// field, so they show wherever they stand, on a filler as on a letter.
-std::uint8_t MonochromeAttributes(int foreground) {
-  switch (foreground) {
-    case kFieldColour:
-      return Pen::kReverse;
-    case kOverwriteCursorColour:
-      return Pen::kUnderline;
-    case kValueColour:
-      return Pen::kBold;
+      return 'n';
     default:
       return 0;
   }
 }
 
-}  // namespace
+// The ASCII character drawn for a line-drawing letter where the terminal has no line drawing.
+char AsciiLine(char letter) {
+  switch (letter) {
+    case 'q':
+      return '-';
+    case 'x':
+      return '|';
+    case 'a':
+      return '#';
+    default:
+      return '+';
+  }
+}
 
-TerminalPresenter::TerminalPresenter(bool utf8) : utf8_(utf8) {
-  if (utf8_) {
-    for (int glyph = 0; glyph < kGlyphs; ++glyph) {
-      const char byte = static_cast<char>(glyph);
-      glyphs_[static_cast<std::size_t>(glyph)] = Cp437ToUtf8(std::string_view(&byte, 1));
+// The byte the terminal's alternate set draws for each VT100 letter (acsc's pairs), 0 where
+// it names none.
+std::array<char, 128> AlternateBytes() {
+  std::array<char, 128> bytes{};
+  const std::string pairs = CapabilityBytes("acsc");
+  for (std::size_t at = 0; at + 1 < pairs.size(); at += 2) {
+    const auto letter = static_cast<unsigned char>(pairs[at]);
+    if (letter < bytes.size() && pairs[at + 1] != '\0') {
+      bytes[letter] = pairs[at + 1];
     }
   }
-  // ncurses never draws: it need not look for typed keys (a poll per few rows) either.
-  typeahead(-1);
-  if (has_colors() && start_color() != ERR) {
-    use_default_colors();  // the margin stays in the terminal's own colours
-    if (COLORS >= 16 && COLOR_PAIRS > kSixteenColourPairs) {
+  return bytes;
+}
+
+bool NoColourAsked() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && *value != '\0';
+}
+
+std::uint8_t Attributes(Emphasis emphasis) {
+  switch (emphasis) {
+    case Emphasis::kReverse:
+      return Pen::kReverse;
+    case Emphasis::kUnderline:
+      return Pen::kUnderline;
+    case Emphasis::kBold:
+      return Pen::kBold;
+    case Emphasis::kNone:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+TerminalPresenter::TerminalPresenter(bool utf8, Notices notices) : notices_(std::move(notices)) {
+  const std::array<char, 128> alternate = AlternateBytes();
+  const bool lineDrawing = !CapabilityBytes("smacs").empty() && !CapabilityBytes("rmacs").empty();
+  for (int glyph = 0; glyph < kGlyphs; ++glyph) {
+    const auto byte = static_cast<std::uint8_t>(glyph);
+    Glyph& made = glyphs_[static_cast<std::size_t>(glyph)];
+    const auto keep = [&made](std::string_view bytes) {
+      made.length = static_cast<std::uint8_t>(std::min(bytes.size(), made.bytes.size()));
+      std::copy_n(bytes.begin(), made.length, made.bytes.begin());
+    };
+    if (byte == 0) {
+      keep(" ");
+    } else if (utf8) {
+      const char character = static_cast<char>(byte);
+      keep(Cp437ToUtf8(std::string_view(&character, 1)));
+    } else if (const char letter = LineLetter(byte); letter != 0) {
+      const char drawn = lineDrawing ? alternate[static_cast<std::size_t>(letter)] : '\0';
+      made.alternateSet = drawn != '\0';
+      const char shown = made.alternateSet ? drawn : AsciiLine(letter);
+      keep(std::string_view(&shown, 1));
+    } else if (constexpr std::uint8_t kFirstAscii = 32, kLastAscii = 126;
+               byte >= kFirstAscii && byte <= kLastAscii) {
+      const char shown = static_cast<char>(byte);
+      keep(std::string_view(&shown, 1));
+    } else {
+      keep("?");
+    }
+  }
+  const int colours = CapabilityNumber("colors");
+  if (!NoColourAsked() && output_.CanSetColours()) {
+    if (colours >= kSixteenColours) {
       colours_ = Colours::kSixteen;
-    } else if (COLORS >= 8 && COLOR_PAIRS >= kEightColourPairs) {
+    } else if (colours >= kEightColours) {
       colours_ = Colours::kEight;
     }
   }
+  for (int background = 0; background < kBackgrounds; ++background) {
+    for (int foreground = 0; foreground < kSixteenColours; ++foreground) {
+      colourLooks_[static_cast<std::size_t>(background * kSixteenColours + foreground)] =
+          ColourLookOf(foreground, background);
+    }
+  }
 }
 
-void TerminalPresenter::Resized() {
+void TerminalPresenter::Resized(int rows, int columns) {
   repaint_ = true;
-  tooLarge_ = false;
-}
-
-bool TerminalPresenter::CursesCanHold(int rows, int columns) {
-  return rows <= kLargestSide && columns <= kLargestSide &&
-         static_cast<long>(rows) * columns <= kLargestArea;
-}
-
-void TerminalPresenter::TooLarge(int rows, int columns) {
-  repaint_ = true;
-  tooLarge_ = true;
-  tooLargeRows_ = rows;
-  tooLargeColumns_ = columns;
+  rows_ = rows;
+  columns_ = columns;
 }
 
 bool TerminalPresenter::LargeEnough() const {
-  return !tooLarge_ && COLS >= ScreenModel::kColumns && LINES >= kMinimumRows;
+  return columns_ >= ScreenModel::kColumns && rows_ >= kMinimumRows;
 }
 
 void TerminalPresenter::Present(const ScreenModel& model) {
-  output_.SetColumns(COLS);
+  output_.SetSize(rows_, columns_);
   if (repaint_) {
     // After a resize or a stop the terminal's contents and modes are anyone's guess.
     output_.Forget();
@@ -208,103 +223,229 @@ void TerminalPresenter::Restore() {
   output_.Restore();
 }
 
-void TerminalPresenter::PresentModel(const ScreenModel& model) {
-  const int top = std::max(0, (LINES - ScreenModel::kRows) / 2);
-  const int left = (COLS - ScreenModel::kColumns) / 2;
-  const int rows = std::min(LINES, ScreenModel::kRows);
-  const bool whole = !modelShown_;
-  if (whole) {
-    output_.Clear();
+TerminalPresenter::ColourLook TerminalPresenter::ColourLookOf(int foreground,
+                                                              int background) const {
+  ColourLook look;
+  if (colours_ == Colours::kSixteen) {
+    look.pen.foreground = SwapBlueAndRed(foreground);
+    look.pen.background = SwapBlueAndRed(background);
+  } else if (colours_ == Colours::kEight) {
+    int dim = foreground & (kBrightBit - 1);
+    if (dim == background && dim == kBackgrounds - 1) {
+      // Light grey on light grey cannot be told from its blank: the dim one is a blank, the
+      // bright one black on light grey in bold.
+      dim = 0;
+      look.blank = (foreground & kBrightBit) == 0;
+    }
+    look.pen.foreground = SwapBlueAndRed(dim);
+    look.pen.background = SwapBlueAndRed(background);
+    if ((foreground & kBrightBit) != 0) {
+      look.pen.attributes |= Pen::kBold;
+    }
+  } else {
+    look.pen.attributes = Attributes(MonochromeEmphasis(foreground));
   }
+  return look;
+}
+
+TerminalPresenter::Look TerminalPresenter::LookOf(const Cell& cell) const {
+  const ColourLook& colour = colourLooks_[static_cast<std::size_t>(
+      (cell.background & (kBackgrounds - 1)) * kSixteenColours +
+      (cell.foreground & (kSixteenColours - 1)))];
+  Pen pen = colour.pen;
+  const Glyph& drawn = glyphs_[colour.blank ? ' ' : cell.glyph];
+  pen.alternateSet = drawn.alternateSet;
+  return {pen, drawn.View()};
+}
+
+bool TerminalPresenter::Blank(const Look& look) {
+  return look.bytes == " " && !look.pen.alternateSet &&
+         (look.pen.attributes & (Pen::kReverse | Pen::kUnderline)) == 0;
+}
+
+Pen TerminalPresenter::MostBlanks(const ScreenModel& model, int rows) const {
+  std::array<int, kBackgrounds * kSixteenColours> counts{};
+  for (int row = 1; row <= rows; ++row) {
+    for (int column = 1; column <= ScreenModel::kColumns; ++column) {
+      const Cell& cell = model.At(row, column);
+      if (Blank(LookOf(cell))) {
+        ++counts[static_cast<std::size_t>((cell.background & (kBackgrounds - 1)) * kSixteenColours +
+                                          (cell.foreground & (kSixteenColours - 1)))];
+      }
+    }
+  }
+  const auto most = std::max_element(counts.begin(), counts.end()) - counts.begin();
+  Cell blank;
+  blank.background = static_cast<std::uint8_t>(most / kSixteenColours);
+  blank.foreground = static_cast<std::uint8_t>(most % kSixteenColours);
+  return LookOf(blank).pen;
+}
+
+void TerminalPresenter::PresentModel(const ScreenModel& model) {
+  const int top = std::max(0, (rows_ - ScreenModel::kRows) / 2);
+  const int left = (columns_ - ScreenModel::kColumns) / 2;
+  const int rows = std::min(rows_, ScreenModel::kRows);
+  const bool whole = !modelShown_;
   const bool cursorOnScreen = model.CursorVisible() && model.CursorRow() <= rows;
   if (!cursorOnScreen) {
     output_.ShowCursor(false);  // hidden before anything moves it
   }
+  // After a clear, the cells it made need nothing more: blanks in its pen.
+  Pen cleared;
+  if (whole) {
+    if (output_.ErasesInColour() && columns_ == ScreenModel::kColumns && rows_ == rows &&
+        colours_ != Colours::kNone) {
+      // The screen fills the window: cleared in the look most of its blanks have.
+      cleared = MostBlanks(model, rows);
+    }
+    if (!output_.Clear(cleared)) {
+      cleared.background = Pen::kOwnColour - 1;  // no cell is as a clear made it: all go out
+    }
+  }
+  std::array<bool, ScreenModel::kColumns> wanted{};
   for (int row = 1; row <= rows; ++row) {
     const ChangedSpan span = whole ? ChangedSpan{1, ScreenModel::kColumns} : model.Changes(row);
+    if (span.Empty()) {
+      continue;
+    }
+    bool any = false;
     for (int column = span.first; column <= span.last; ++column) {
+      bool& wants = wanted[static_cast<std::size_t>(column - 1)];
+      wants = false;
       if (!whole && !model.Changed(row, column)) {
         continue;
       }
       const Cell& cell = model.At(row, column);
       Cell& shown =
           shown_[static_cast<std::size_t>((row - 1) * ScreenModel::kColumns + column - 1)];
-      if (!whole && cell == shown) {
-        continue;  // changed and changed back
+      if (whole) {
+        shown = cell;
+        const Look look = LookOf(cell);
+        wants = !(Blank(look) && look.pen == cleared);
+      } else {
+        wants = !(cell == shown);  // else changed and changed back
+        shown = cell;
       }
-      shown = cell;
-      const int y = top + row - 1;
-      const int x = left + column - 1;
-      if (y == LINES - 1 && x == COLS - 1 && !output_.CanWriteLastCell()) {
-        continue;  // the terminal would scroll
-      }
-      output_.MoveTo(y, x);
-      PutCell(cell);
+      any = any || wants;
+    }
+    if (any) {
+      std::fill(wanted.begin(), wanted.begin() + (span.first - 1), false);
+      std::fill(wanted.begin() + span.last, wanted.end(), false);
+      PresentRow(model, row, top + row - 1, left, wanted);
     }
   }
   modelShown_ = true;
-  if (model.CursorRow() <= rows) {
-    output_.MoveTo(top + model.CursorRow() - 1, left + model.CursorColumn() - 1);
+  const int cursorRow = model.CursorVisible() ? model.CursorRow() : model.RestRow();
+  const int cursorColumn = model.CursorVisible() ? model.CursorColumn() : model.RestColumn();
+  if (cursorRow <= rows) {
+    output_.MoveTo(top + cursorRow - 1, left + cursorColumn - 1);
   }
   if (cursorOnScreen) {
     output_.ShowCursor(true);
   }
 }
 
-void TerminalPresenter::PutCell(const Cell& cell) {
-  Pen pen;
-  std::uint8_t glyph = cell.glyph;
-  if (colours_ == Colours::kSixteen) {
-    pen.foreground = SwapBlueAndRed(cell.foreground);
-    pen.background = SwapBlueAndRed(cell.background);
-  } else if (colours_ == Colours::kEight) {
-    int foreground = cell.foreground & (kBrightBit - 1);
-    if (foreground == cell.background && foreground == kBackgrounds - 1) {
-      // Light grey on light grey cannot be told from its blank: the dim one is a blank on
-      // black, the bright one black on light grey in bold.
-      foreground = 0;
-      if ((cell.foreground & kBrightBit) == 0) {
-        glyph = ' ';
+void TerminalPresenter::PresentRow(const ScreenModel& model, int row, int y, int left,
+                                   const std::array<bool, ScreenModel::kColumns>& wanted) {
+  int after = 0;  // the column after the last cell put on this row, while the cursor is there
+  Pen lastPen;
+  for (int column = 1; column <= ScreenModel::kColumns; ++column) {
+    if (!wanted[static_cast<std::size_t>(column - 1)]) {
+      continue;
+    }
+    const int x = left + column - 1;
+    if (y == rows_ - 1 && x == columns_ - 1 && !output_.CanWriteLastCell()) {
+      continue;  // the terminal would scroll
+    }
+    const Look look = LookOf(model.At(row, column));
+    if (Blank(look) && (output_.ErasesInColour() || look.pen.background == Pen::kOwnColour)) {
+      // A run of blanks alike: erased at once where that is shorter than writing them.
+      int end = column;
+      while (end < ScreenModel::kColumns && wanted[static_cast<std::size_t>(end)]) {
+        const Look next = LookOf(model.At(row, end + 1));
+        if (!Blank(next) || !(next.pen == look.pen)) {
+          break;
+        }
+        ++end;
+      }
+      const auto run = static_cast<std::size_t>(end - column + 1);
+      const bool toEdge = left + end == columns_;
+      if (toEdge && output_.CanEraseLine() && output_.EraseLineLength() < run) {
+        output_.MoveTo(y, x);
+        output_.EraseLine(look.pen);
+        column = end;
+        after = 0;
+        continue;
+      }
+      if (output_.CanEraseCells() &&
+          output_.EraseCellsLength(static_cast<int>(run)) + kMoveAfterErase < run) {
+        output_.MoveTo(y, x);
+        output_.EraseCells(static_cast<int>(run), look.pen);
+        column = end;
+        after = 0;
+        continue;
       }
     }
-    pen.foreground = SwapBlueAndRed(foreground);
-    pen.background = SwapBlueAndRed(cell.background);
-    if ((cell.foreground & kBrightBit) != 0) {
-      pen.attributes |= Pen::kBold;
+    // A short gap since the last cell put, in that cell's pen, is written over when that is
+    // shorter than moving across it.
+    if (after > 0 && column > after && column - after <= kLongestGap) {
+      std::size_t gapBytes = 0;
+      bool alike = true;
+      for (int gap = after; gap < column && alike; ++gap) {
+        const Look between = LookOf(model.At(row, gap));
+        alike = between.pen == lastPen;
+        gapBytes += between.bytes.size();
+      }
+      if (alike && gapBytes < output_.MoveLength(y, x)) {
+        for (int gap = after; gap < column; ++gap) {
+          output_.Put(LookOf(model.At(row, gap)).bytes, lastPen);
+        }
+      }
     }
-  } else {
-    pen.attributes = MonochromeAttributes(cell.foreground);
+    output_.MoveTo(y, x);
+    output_.Put(look.bytes, look.pen);
+    lastPen = look.pen;
+    after = column + 1;
   }
-  if (!utf8_) {
-    const chtype alternate = AlternateGlyph(glyph);
-    pen.alternateSet = (alternate & A_ALTCHARSET) != 0;
-    const char character = static_cast<char>(alternate & A_CHARTEXT);
-    output_.Put(std::string_view(&character, 1), pen);
-    return;
+}
+
+std::string TerminalPresenter::NoticeText() const {
+  const std::string size = std::to_string(columns_) + "x" + std::to_string(rows_);
+  std::string chosen;
+  for (const std::string& notice : notices_.tooSmall) {
+    chosen = notice;
+    if (const std::size_t at = chosen.find(kNoticeSize); at != std::string::npos) {
+      chosen.replace(at, std::string_view(kNoticeSize).size(), size);
+    }
+    if (static_cast<int>(chosen.size()) <= columns_) {
+      break;
+    }
   }
-  output_.Put(glyphs_[glyph], pen);
+  return chosen.empty() ? size : chosen;
 }
 
 void TerminalPresenter::PresentNotice() {
-  const std::string notice =
-      tooLarge_ ? Notice(tooLargeColumns_, tooLargeRows_) : Notice(COLS, LINES);
+  const std::string notice = NoticeText();
   if (notice == noticeShown_) {
     return;  // on the terminal already
   }
   noticeShown_ = notice;
   modelShown_ = false;  // the notice covers the screen: the model comes back whole
   output_.ShowCursor(false);
-  output_.Clear();
-  const int row = (LINES - 1) / 2;
+  output_.Clear(Pen{});
+  if (rows_ <= 0 || columns_ <= 0) {
+    return;
+  }
+  const int row = (rows_ - 1) / 2;
   PutText(row, notice);
-  if (row + 1 < LINES) {
-    PutText(row + 1, kNoticeExit);
+  if (row + 1 < rows_) {
+    PutText(row + 1, notices_.wayOut);
   }
 }
 
 void TerminalPresenter::PutText(int y, const std::string& text) {
-  const int length = std::min(static_cast<int>(text.size()), COLS);
-  output_.MoveTo(y, std::max(0, (COLS - length) / 2));
+  const int length = std::min(static_cast<int>(text.size()), columns_);
+  output_.MoveTo(y, std::max(0, (columns_ - length) / 2));
   for (int at = 0; at < length; ++at) {
     output_.Put(std::string_view(&text[static_cast<std::size_t>(at)], 1), Pen{});
   }

@@ -44,6 +44,9 @@ char resetBytes[kResetCapacity];
 std::size_t resetLength = 0;
 timer_t watchdog;
 bool watchdogCreated = false;
+// The self-pipe: an ending signal writes a byte to it, so that the wait, which polls it too,
+// never blocks past one, with no signal mask to change around the wait.
+int wakePipe[2] = {-1, -1};
 alignas(16) char alternateStack[kAlternateStackBytes];
 
 struct OldAction {
@@ -97,6 +100,11 @@ void RecordTermination(int number) {
     return;
   }
   termination = number;
+  if (wakePipe[1] >= 0) {
+    const char byte = 0;
+    const ssize_t written = write(wakePipe[1], &byte, 1);
+    static_cast<void>(written);  // a full pipe already wakes the wait
+  }
   if (watchdogCreated) {
     itimerspec once{};
     once.it_value.tv_nsec = kGraceNanoseconds;
@@ -152,6 +160,20 @@ extern "C" void OnStop(int number) {
   errno = savedErrno;
 }
 
+// Takes a pending SIGALRM off the blocked process: the watchdog's is dropped, anyone else's
+// recorded as the ending signal it is.
+void DropWatchdogSignal() {
+  sigset_t alarm;
+  sigemptyset(&alarm);
+  sigaddset(&alarm, SIGALRM);
+  const timespec now{};
+  siginfo_t info{};
+  if (sigtimedwait(&alarm, &info, &now) == SIGALRM && info.si_code != SI_TIMER &&
+      termination == 0) {
+    termination = SIGALRM;
+  }
+}
+
 void Install(int number, struct sigaction action) {
   OldAction old{number, {}};
   if (sigaction(number, &action, &old.action) == 0) {
@@ -177,6 +199,9 @@ TerminalSignals::TerminalSignals(const termios& saved) {
   continued = 0;
   oldActions.clear();
 
+  if (pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+    wakePipe[0] = wakePipe[1] = -1;
+  }
   sigevent event{};
   event.sigev_notify = SIGEV_SIGNAL;
   event.sigev_signo = SIGALRM;
@@ -218,8 +243,8 @@ TerminalSignals::TerminalSignals(const termios& saved) {
   stack.ss_size = sizeof alternateStack;
   sigaltstack(&stack, &oldStack);
 
-  // The handlers of the ending signals keep the others out while they run; no SA_RESTART is
-  // needed for the wait, which ppoll never restarts, and writes under way simply go on.
+  // The handlers of the ending signals keep the others out while they run. SA_RESTART lets a
+  // read or write under way go on after a handler; ppoll returns on a signal whatever it says.
   struct sigaction endingAction {};
   endingAction.sa_sigaction = OnEndingSignal;
   endingAction.sa_mask = quiet_;
@@ -240,10 +265,23 @@ TerminalSignals::TerminalSignals(const termios& saved) {
 }
 
 TerminalSignals::~TerminalSignals() {
+  // The watchdog is disarmed while its signal can still be taken, so that it cannot fire once
+  // the signals are blocked; one it sent meanwhile, still pending, is dropped.
+  if (watchdogCreated) {
+    const itimerspec disarmed{};
+    timer_settime(watchdog, 0, &disarmed, nullptr);
+  }
   sigprocmask(SIG_BLOCK, &quiet_, nullptr);
   if (watchdogCreated) {
+    DropWatchdogSignal();
     timer_delete(watchdog);
     watchdogCreated = false;
+  }
+  for (int& end : wakePipe) {
+    if (end >= 0) {
+      close(end);
+      end = -1;
+    }
   }
   for (auto old = oldActions.rbegin(); old != oldActions.rend(); ++old) {
     sigaction(old->number, &old->action, nullptr);
@@ -278,18 +316,17 @@ void TerminalSignals::ThrowIfTerminating() {
 }
 
 int TerminalSignals::Wait(pollfd& input, const timespec* timeout) const {
-  // With the ending signals held back from the last look at them until ppoll lets them
-  // through, none can slip in between and leave the wait blocked.
-  sigset_t running;
-  sigprocmask(SIG_BLOCK, &quiet_, &running);
-  if (termination != 0) {
-    sigprocmask(SIG_SETMASK, &running, nullptr);
-    ThrowIfTerminating();
-  }
-  const int ready = ppoll(&input, 1, timeout, &waitMask_);
-  sigprocmask(SIG_SETMASK, &running, nullptr);
+  // An ending signal that comes after this look has written to the self-pipe, which ends the
+  // wait at once; the wake-ups stay blocked up to ppoll, which lets them through atomically.
   ThrowIfTerminating();
-  return ready;
+  std::array<pollfd, 2> watched = {input, pollfd{wakePipe[0], POLLIN, 0}};
+  const int ready = ppoll(watched.data(), wakePipe[0] >= 0 ? 2 : 1, timeout, &waitMask_);
+  ThrowIfTerminating();
+  input.revents = watched[0].revents;
+  if (ready < 0) {
+    return ready;
+  }
+  return input.revents != 0 ? 1 : 0;
 }
 
 bool TerminalSignals::WakeUpPending() const {

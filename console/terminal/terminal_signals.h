@@ -41,8 +41,8 @@ class TerminalSignals {
   // Throws TerminatingSignal when an ending signal has arrived; cheap, never blocks.
   static void ThrowIfTerminating();
   // Blocks until input is ready on input.fd, a signal arrives or timeout (nullptr: none)
-  // passes, with no wake-up lost; throws TerminatingSignal for an ending signal. Returns what
-  // ppoll returned.
+  // passes, with no wake-up lost; throws TerminatingSignal for an ending signal. Returns 1 when
+  // input.revents says something, 0 after the timeout, -1 after a wake-up signal.
   int Wait(pollfd& input, const timespec* timeout) const;
   // True when a wake-up (a window change, a stop or continue) is waiting to be let through, or
   // an ending signal has arrived: a wait now would not block.
@@ -60,7 +60,7 @@ class TerminalSignals {
   sigset_t oldMask_;
   sigset_t runMask_;   // while the program runs: the wake-ups blocked
   sigset_t waitMask_;  // inside the wait: everything let through
-  sigset_t quiet_;     // the wake-ups and the ending signals: blocked just before the wait
+  sigset_t quiet_;     // the wake-ups and the ending signals: kept out of the handlers
 };
 
 }  // namespace console

@@ -80,6 +80,44 @@ TEST_P(Keys, TheKeypadInApplicationModeTypesAYear) {
   EXPECT_NE(program.RowText(10).find("1582"), std::string::npos) << program.ScreenText();
 }
 
+// A screen reader or braille display follows the terminal's cursor: hidden while a field is
+// edited, it rests on the cell under the field editor's cursor after every kind of key.
+TEST_P(Keys, TheHiddenCursorRestsOnTheFieldsCursorCell) {
+  struct Step {
+    const char* label;
+    const char* keys;
+    int column;           // on the form's row
+    bool insert = false;  // insert mode: the cursor cell is drawn in the values' colour
+  };
+  const Step steps[] = {
+      {"the start", "", kMonthColumn},
+      {"a letter", "g", kMonthColumn + 1},
+      {"Right", "\033[C", kMonthColumn + 2},
+      {"Right refused on the last cell", "\033[C", kMonthColumn + 2},
+      {"Left", "\033[D", kMonthColumn + 1},
+      {"Ins", "\033[2~", kMonthColumn + 1, true},
+      {"Backspace", "\x7f", kMonthColumn, true},
+      {"Del", "\033[3~", kMonthColumn, true},
+      {"Ins back to overwrite", "\033[2~", kMonthColumn},
+      {"the scan-code echo elsewhere", kAltBackspace, kMonthColumn},
+      {"a month typed into the last cell", "ott", kMonthColumn + 2},
+      {"Enter to the year", "\r", kYearColumn},
+      {"a digit", "1", kYearColumn + 1},
+      {"Enter to the era", "\r", kEraColumn},
+  };
+  PtyProgram program(Options());
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.label);
+    ASSERT_TRUE(program.SendAndWait(step.keys));
+    EXPECT_FALSE(program.CursorVisible());
+    EXPECT_EQ(program.CursorRow(), kFormRow);
+    EXPECT_EQ(program.CursorColumn(), step.column);
+    if (!step.insert) {
+      EXPECT_EQ(acceptance::FieldCursorColumn(program), step.column) << "the cell drawn so";
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Terminals, Keys, ::testing::Values("xterm-256color", "tmux-256color"),
                          [](const auto& param) {
                            std::string name = param.param;

@@ -56,9 +56,19 @@ std::string FormAttributes(const PtyProgram& program) {
 }
 
 TEST(Monochrome, TheEditedFieldAndItsCursorCellShowAsAttributes) {
-  for (const char* term : {"vt220", "xterm-mono"}) {
-    SCOPED_TRACE(term);
-    PtyProgram program(acceptance::CalendarOptions(25, 80, term));
+  // The two without colours, and a colour terminal where the user asks for none (NO_COLOR).
+  struct Terminal {
+    const char* term;
+    const char* noColour;  // NO_COLOR, or nullptr for none
+  };
+  for (const Terminal terminal : {Terminal{"vt220", nullptr}, Terminal{"xterm-mono", nullptr},
+                                  Terminal{"xterm-256color", "1"}}) {
+    SCOPED_TRACE(terminal.term);
+    pty_harness::Options options = acceptance::CalendarOptions(25, 80, terminal.term);
+    if (terminal.noColour != nullptr) {
+      pty_harness::SetVariable(options.env, "NO_COLOR", std::string(terminal.noColour));
+    }
+    PtyProgram program(options);
     ASSERT_TRUE(program.WaitForIdle());
     EXPECT_EQ(FormAttributes(program), ".....|urr|bbbb|b") << "overwrite, cursor on the first cell";
     ASSERT_TRUE(program.SendAndWait(kInsert));

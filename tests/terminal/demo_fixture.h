@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "test_kit/pty_harness.h"
@@ -57,5 +59,74 @@ inline KeyLine ReadKeyLine(const pty_harness::PtyProgram& program, int top = 1, 
   }
   return line;
 }
+
+// The demo's glyph table (byte 16 * r + c at row kGlyphRow + r, column kGlyphColumn + c) and
+// its colour table (a row per background, a column pair per foreground).
+inline constexpr int kGlyphRow = 3;
+inline constexpr int kGlyphColumn = 3;
+inline constexpr int kColourRow = 3;
+inline constexpr int kColourColumn = 30;
+
+// The demo's screen without any colour: the field being edited (14) in reverse video, the
+// overwrite cursor cell (11) underlined, values and the insert cursor cell (12) in bold, every
+// other colour plain, and the letters of the colour table as written.
+inline void ExpectColoursAsAttributes(const pty_harness::PtyProgram& program) {
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      const pty_harness::ScreenCell cell = program.Cell(row, column);
+      ASSERT_EQ(cell.foreground, -1) << row << "," << column;
+      ASSERT_EQ(cell.background, -1) << row << "," << column;
+    }
+  }
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < 16; ++foreground) {
+      SCOPED_TRACE(std::to_string(foreground) + " on " + std::to_string(background));
+      const pty_harness::ScreenCell cell =
+          program.Cell(kColourRow + background, kColourColumn + 2 * foreground);
+      EXPECT_EQ(cell.glyph, std::string(1, static_cast<char>('A' + foreground)));
+      EXPECT_EQ(cell.reverse, foreground == 14);
+      EXPECT_EQ(cell.underline, foreground == 11);
+      EXPECT_EQ(cell.bold, foreground == 12);
+    }
+  }
+  EXPECT_TRUE(program.Cell(kGlyphRow, kGlyphColumn + 1).reverse) << "the glyphs are in 14";
+  const pty_harness::ScreenCell title = program.Cell(1, kGlyphColumn);
+  EXPECT_FALSE(title.reverse || title.underline || title.bold) << "the title is in 7";
+}
+
+// Terminal descriptions of a test's own, compiled by tic into a folder of their own for
+// TERMINFO, and removed with it whatever assertion ends the test.
+class OwnDescriptions {
+ public:
+  // Compiles source (terminfo source text, one or more entries); Folder() is "" if it failed.
+  explicit OwnDescriptions(const std::string& source) {
+    char folder[] = "/tmp/calendario-terminfo-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+      return;
+    }
+    folder_ = folder;
+    const std::string file = folder_ + "/own.src";
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (out == nullptr) {
+      return;
+    }
+    std::fputs(source.c_str(), out);
+    std::fclose(out);
+    const std::string compile = "tic -x -o " + folder_ + " " + file + " >/dev/null 2>&1";
+    compiled_ = std::system(compile.c_str()) == 0;
+  }
+  ~OwnDescriptions() {
+    if (!folder_.empty()) {
+      std::filesystem::remove_all(folder_);
+    }
+  }
+  OwnDescriptions(const OwnDescriptions&) = delete;
+  OwnDescriptions& operator=(const OwnDescriptions&) = delete;
+  std::string Folder() const { return compiled_ ? folder_ : ""; }
+
+ private:
+  std::string folder_;
+  bool compiled_ = false;
+};
 
 }  // namespace terminal_test

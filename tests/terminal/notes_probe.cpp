@@ -50,8 +50,13 @@ int Probe() {
   }
 }
 
+// The demo's own texts for a window too small, longest first.
+const console::Notices kNotices = {
+    {"Finestra di {size}: troppo piccola per 80x24", "{size}: troppo piccola", "{size}"},
+    "Esc: fine"};
+
 }  // namespace
 
 int main() {
-  return console::RunOnTerminal(Probe);
+  return console::RunOnTerminal(Probe, kNotices);
 }

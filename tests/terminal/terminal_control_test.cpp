@@ -137,23 +137,52 @@ TEST(TerminalControl, ContinuingAfterAStopRepaintsTheWholeScreen) {
   }
 }
 
+// A terminal left non-blocking by another program answers a write it cannot take at once
+// with EAGAIN: the frame waits for it instead of being lost. Window changes that nobody reads
+// fill the terminal's buffer many times over; once it is read again, the screen is whole.
+TEST(TerminalControl, ATerminalLeftNonBlockingGetsEveryFrameWhole) {
+  constexpr int kUnreadResizes = 300;
+  pty_harness::Options options = DemoOptions();
+  options.args = {"-MFcntl", "-e",
+                  "fcntl(STDOUT, F_SETFL, fcntl(STDOUT, F_GETFL, 0) | O_NONBLOCK); exec @ARGV",
+                  options.path};
+  options.path = "/usr/bin/perl";
+  PtyProgram program(options);
+  ASSERT_TRUE(program.SendAndWait("x"));
+  const std::string before = program.ScreenText();
+  // Each a whole frame at another place than the last one, which the screen must show.
+  for (int i = 0; i < kUnreadResizes; ++i) {
+    program.SetWindowSize(30 + (i % 2), 100 + (i % 2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  program.SetWindowSize(25, 80);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(program.SendAndWait("y"));
+  EXPECT_EQ(terminal_test::ReadKeyLine(program).count, 2);
+  EXPECT_EQ(program.ScreenText().substr(0, 20 * 81), before.substr(0, 20 * 81));
+  program.Send(kEnd);
+  EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
+}
+
 struct SizeRow {
   const char* label;
   int rows;
   int columns;
-  const char* notice;
+  const char* notice;  // nullptr: the screen shows, centred
 };
 
-// Windows too small for the screen or too large for curses: the notice with the way out, and
-// Esc takes it.
+// A window too small gets the notice with the way out, and Esc takes it; any larger window,
+// however large, gets the screen, and the program stays small and quick on it.
 const SizeRow kSizeRows[] = {
-    {"too small", 20, 60, "Finestra troppo piccola (60x20): servono almeno 80x24"},
-    {"32768 columns", 25, 32768, "Finestra troppo grande (32768x25)"},
-    {"40000 rows", 40000, 80, "Finestra troppo grande (80x40000)"},
-    {"65535 x 65535", 65535, 65535, "Finestra troppo grande (65535x65535)"},
+    {"too small", 20, 60, "Finestra di 60x20: troppo piccola per 80x24"},
+    {"32768 columns", 25, 32768, nullptr},
+    {"40000 rows", 40000, 80, nullptr},
+    {"65535 x 65535", 65535, 65535, nullptr},
 };
 
-TEST(TerminalControl, TheSizeNoticeShowsAndEscLeavesIt) {
+constexpr long kMostKib = 16 * 1024;  // peak memory on any window, whatever its size
+
+TEST(TerminalControl, EveryWindowSizeGetsTheScreenOrTheNotice) {
   for (const SizeRow& row : kSizeRows) {
     SCOPED_TRACE(row.label);
     for (const bool atStart : {false, true}) {
@@ -172,12 +201,17 @@ TEST(TerminalControl, TheSizeNoticeShowsAndEscLeavesIt) {
         program.SetWindowSize(row.rows, row.columns);
         ASSERT_TRUE(program.WaitForIdle());
       }
-      EXPECT_NE(RowWith(program, row.notice), 0) << program.ScreenText();
-      EXPECT_NE(RowWith(program, "Esc per uscire"), 0) << program.ScreenText();
-      ASSERT_TRUE(program.SendAndWait("x"));  // other keys wait, as before
-      EXPECT_NE(RowWith(program, row.notice), 0);
-      program.Send("\x1b");
+      ASSERT_TRUE(program.SendAndWait("x"));  // keys wait while the notice shows, else count
+      if (row.notice != nullptr) {
+        EXPECT_NE(RowWith(program, row.notice), 0) << program.ScreenText();
+        EXPECT_NE(RowWith(program, "Esc: fine"), 0) << program.ScreenText();
+        program.Send("\x1b");
+      } else {
+        EXPECT_EQ(RowWith(program, "troppo piccola"), 0) << program.ScreenText();
+        program.Send(kEnd);
+      }
       EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
+      EXPECT_LT(program.Usage().ru_maxrss, kMostKib);
       ExpectTerminalRestored(program);
     }
   }

@@ -121,6 +121,10 @@ const RefusalRow kRefusalRows[] = {
      "ingresso standard"},
     {"standard output open only for reading", "xterm-256color", "exec \"$0\" 1</dev/tty",
      "uscita standard"},
+    {"standard input on another terminal", "xterm-256color", "exec \"$0\" 0</dev/ptmx",
+     "stesso terminale"},
+    {"standard input through /dev/tty is the same terminal", "no-such-terminal-type",
+     "exec \"$0\" 0</dev/tty", "no-such-terminal-type"},
 };
 
 TEST(TerminalLife, RefusesWhatItCannotRunOnWithOneLineAndTheScreenUntouched) {

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,11 +21,10 @@ using pty_harness::PtyProgram;
 using terminal_test::DemoOptions;
 using terminal_test::RowWith;
 
-// The demo's layout (see console_demo.cpp).
-constexpr int kGlyphRow = 3;
-constexpr int kGlyphColumn = 3;
-constexpr int kColourRow = 3;
-constexpr int kColourColumn = 30;
+using terminal_test::kColourColumn;
+using terminal_test::kColourRow;
+using terminal_test::kGlyphColumn;
+using terminal_test::kGlyphRow;
 
 // PC colour -> the terminal palette index it must arrive as (blue and red swap places).
 constexpr int kTerminalIndex[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
@@ -138,10 +136,9 @@ TEST(TerminalScreen, ShowsANoticeInASmallWindowAndTheSameScreenWhenItIsLargeAgai
     const char* notice;
   };
   for (const Small small :
-       {Small{20, 60, "Finestra troppo piccola (60x20): servono almeno 80x24"},
-        Small{23, 120,
-              "Finestra troppo piccola: servono almeno 80 colonne per 24 righe, ora 120x23"},
-        Small{5, 30, "Servono 80x24, ora 30x5"}, Small{24, 79, "ora 79x24"}}) {
+       {Small{20, 60, "Finestra di 60x20: troppo piccola per 80x24"},
+        Small{23, 120, "Finestra di 120x23: troppo piccola per 80x24"},
+        Small{5, 30, "30x5: troppo piccola"}, Small{24, 79, "Finestra di 79x24"}}) {
     SCOPED_TRACE(small.notice);
     program.Resize(small.rows, small.columns);
     ASSERT_TRUE(program.WaitForIdle());
@@ -179,42 +176,20 @@ void ExpectBrightColoursInBold(const PtyProgram& program) {
   }
 }
 
-// A terminal description of the test's own, compiled into a folder of its own: 8 colours set
-// by setf and setb, which count colours in the PC order (blue 1, red 4), and the cursor
-// addressed by HVP; the rest as xterm. Returns the folder for TERMINFO, or "" if tic failed.
-std::string PcOrderDescription() {
-  char folder[] = "/tmp/calendario-terminfo-XXXXXX";
-  if (mkdtemp(folder) == nullptr) {
-    return "";
-  }
-  const std::string source = std::string(folder) + "/pc-order.src";
-  std::FILE* file = std::fopen(source.c_str(), "w");
-  if (file == nullptr) {
-    return "";
-  }
-  std::fputs(
-      "pc-order|8 colours in the PC order and cursor addressing by HVP,\n"
-      "\tcup=\\E[%i%p1%d;%p2%df, setaf@, setab@,\n"
-      "\tsetf=\\E[3%?%p1%{1}%=%t4%e%p1%{3}%=%t6%e%p1%{4}%=%t1%e%p1%{6}%=%t3%e%p1%d%;m,\n"
-      "\tsetb=\\E[4%?%p1%{1}%=%t4%e%p1%{3}%=%t6%e%p1%{4}%=%t1%e%p1%{6}%=%t3%e%p1%d%;m,\n"
-      "\tuse=xterm,\n",
-      file);
-  std::fclose(file);
-  const std::string compile = "tic -o " + std::string(folder) + " " + source + " 2>/dev/null";
-  return std::system(compile.c_str()) == 0 ? folder : "";
-}
-
-// Removes a folder when it goes out of scope, whatever assertion ended the test.
-struct FolderRemover {
-  std::string folder;
-  ~FolderRemover() { std::filesystem::remove_all(folder); }
-};
+// A terminal description of the test's own: 8 colours set by setf and setb, which count
+// colours in the PC order (blue 1, red 4), and the cursor addressed by HVP; the rest as xterm.
+constexpr char kPcOrder[] =
+    "pc-order|8 colours in the PC order and cursor addressing by HVP,\n"
+    "\tcup=\\E[%i%p1%d;%p2%df, setaf@, setab@,\n"
+    "\tsetf=\\E[3%?%p1%{1}%=%t4%e%p1%{3}%=%t6%e%p1%{4}%=%t1%e%p1%{6}%=%t3%e%p1%d%;m,\n"
+    "\tsetb=\\E[4%?%p1%{1}%=%t4%e%p1%{3}%=%t6%e%p1%{4}%=%t1%e%p1%{6}%=%t3%e%p1%d%;m,\n"
+    "\tuse=xterm,\n";
 
 // The same colours whichever capability sets them and in whichever order it counts them.
 TEST(TerminalScreen, UsesBoldForBrightColoursOnAnEightColourTerminal) {
-  const std::string pcOrder = PcOrderDescription();
+  const terminal_test::OwnDescriptions descriptions(kPcOrder);
+  const std::string pcOrder = descriptions.Folder();
   ASSERT_FALSE(pcOrder.empty()) << "tic could not compile the test's terminal description";
-  const FolderRemover remover{pcOrder};
   for (const char* term : {"xterm", "pc-order"}) {
     SCOPED_TRACE(term);
     pty_harness::Options options = DemoOptions(term);
@@ -231,29 +206,7 @@ TEST(TerminalScreen, UsesBoldForBrightColoursOnAnEightColourTerminal) {
 TEST(TerminalScreen, ShowsTheFieldColoursAsAttributesOnATerminalWithoutColour) {
   PtyProgram program(DemoOptions("vt100"));
   ASSERT_TRUE(program.WaitForIdle());
-  for (int row = 1; row <= 25; ++row) {
-    for (int column = 1; column <= 80; ++column) {
-      const pty_harness::ScreenCell cell = program.Cell(row, column);
-      ASSERT_EQ(cell.foreground, -1) << row << "," << column;
-      ASSERT_EQ(cell.background, -1) << row << "," << column;
-    }
-  }
-  // The field being edited (14) in reverse video, the overwrite cursor cell (11) underlined,
-  // values and the insert cursor cell (12) in bold; every other colour plain.
-  for (int background = 0; background < 8; ++background) {
-    for (int foreground = 0; foreground < 16; ++foreground) {
-      SCOPED_TRACE(std::to_string(foreground) + " on " + std::to_string(background));
-      const pty_harness::ScreenCell cell =
-          program.Cell(kColourRow + background, kColourColumn + 2 * foreground);
-      EXPECT_EQ(cell.glyph, std::string(1, static_cast<char>('A' + foreground)));
-      EXPECT_EQ(cell.reverse, foreground == 14);
-      EXPECT_EQ(cell.underline, foreground == 11);
-      EXPECT_EQ(cell.bold, foreground == 12);
-    }
-  }
-  EXPECT_TRUE(program.Cell(kGlyphRow, kGlyphColumn + 1).reverse) << "the glyphs are in 14";
-  const pty_harness::ScreenCell title = program.Cell(1, kGlyphColumn);
-  EXPECT_FALSE(title.reverse || title.underline || title.bold) << "the title is in 7";
+  terminal_test::ExpectColoursAsAttributes(program);
 }
 
 TEST(TerminalScreen, DrawsLinesFromTheAlternateSetInALocaleThatIsNotUtf8) {

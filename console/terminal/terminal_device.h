@@ -51,7 +51,7 @@ class TerminalDevice : public Device {
   std::string Today() override;
 
   // Presents the model a last time, before the modes are left, and gives the terminal back its
-  // own colours and cursor.
+  // own colours (the cursor is shown once the modes are left).
   void PresentAtExit();
 
  private:

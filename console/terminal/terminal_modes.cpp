@@ -39,7 +39,10 @@ TerminalModes::TerminalModes(const termios& saved)
     : saved_(saved),
       raw_(RawModes(saved)),
       start_(Capabilities({"smcup", "smkx", "enacs"})),
-      end_(Capabilities({"rmkx", "rmcup"})),
+      // The cursor is shown after the alternate screen is left: a terminal that saves the
+      // cursor's visibility with it gives back whatever it saved at the last smcup, which a
+      // resume sends again while the cursor may be hidden.
+      end_(Capabilities({"rmkx", "rmcup", "cnorm"})),
       reset_(Capabilities({"rmcup", "cnorm", "sgr0", "rmacs", "rmkx"})) {
   if (CapabilityBytes("smcup").empty()) {
     // Without an alternate screen the last picture would stay behind in the shell.

@@ -24,7 +24,7 @@ class TerminalModes {
   // stop, when the shell may have reset any of it.
   void Enter();
   // Erases the picture where the terminal has no alternate screen, sends what ends the screen
-  // (rmkx, rmcup) and puts the saved settings back.
+  // (rmkx, rmcup), then shows the cursor (cnorm), and puts the saved settings back.
   void Leave();
   // The bytes a signal handler writes to give the terminal back from wherever the program
   // stands: the end of the screen, the cursor shown, plain attributes, padding left out.

@@ -376,7 +376,6 @@ void TerminalOutput::Restore() {
   penKnown_ = false;  // whatever the terminal shows, the plain sequence goes out
   alternateKnown_ = false;
   SetPen(Pen{});
-  ShowCursor(true);
   Flush();
 }
 

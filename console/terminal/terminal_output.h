@@ -94,8 +94,8 @@ class TerminalOutput {
   void Put(std::string_view character, const Pen& pen);
   // Shows or hides the cursor.
   void ShowCursor(bool visible);
-  // Leaves the terminal's colours and attributes as they were before the program and shows the
-  // cursor, at once.
+  // Leaves the terminal's colours and attributes as they were before the program, at once. The
+  // cursor is shown by the modes' end, after the alternate screen (TerminalModes::Leave).
   void Restore();
   // Whether the window's bottom right cell can be written without the terminal scrolling.
   bool CanWriteLastCell() const { return lastCellSafe_; }

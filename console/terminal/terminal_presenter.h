@@ -33,7 +33,8 @@ class TerminalPresenter {
   // every cell on the first call, after Resized or after the notice. The caller then clears the
   // model's changes.
   void Present(const ScreenModel& model);
-  // Gives the terminal back its own colours and attributes and shows the cursor, at once.
+  // Gives the terminal back its own colours and attributes, at once; the cursor is the modes'
+  // to show (TerminalModes::Leave).
   void Restore();
   // The bytes and the form of the last cell put: for the benchmarks and tests of the output.
   const TerminalOutput& Output() const { return output_; }

@@ -114,18 +114,37 @@ TEST(TerminalControl, SigpipeIsIgnored) {
   ExpectTerminalRestored(program);
 }
 
-// SIGSTOP (from another shell) or SIGTSTP, the shell writes over the screen and shows the
-// cursor, SIGCONT: the whole screen comes back as it was, the cursor hidden again.
+struct StopRow {
+  const char* label;
+  int stop;           // 0: a SIGCONT alone, as a job supervisor may send one
+  const char* shell;  // what the shell writes while the program is stopped
+};
+
+constexpr char kStopped[] = "\r\n[1]+  Stopped                 console_demo\r\n$ ";
+
+// SIGSTOP (from another shell) or SIGTSTP, the shell writes over the screen (showing the cursor
+// or not), SIGCONT: the whole screen comes back as it was, the cursor hidden again. At the end
+// the cursor is shown whatever the alternate screen saved with the cursor when a resume
+// entered it again while the cursor was hidden.
 TEST(TerminalControl, ContinuingAfterAStopRepaintsTheWholeScreen) {
-  for (const int stop : {SIGSTOP, SIGTSTP}) {
-    SCOPED_TRACE(stop);
+  const std::string stoppedShowingTheCursor = std::string(kStopped) + "\x1b[?25h";
+  const StopRow rows[] = {
+      {"SIGSTOP, the shell shows the cursor", SIGSTOP, stoppedShowingTheCursor.c_str()},
+      {"SIGTSTP, the shell shows the cursor", SIGTSTP, stoppedShowingTheCursor.c_str()},
+      {"SIGSTOP, the cursor left as it was", SIGSTOP, kStopped},
+      {"SIGCONT without a stop", 0, ""},
+  };
+  for (const StopRow& row : rows) {
+    SCOPED_TRACE(row.label);
     PtyProgram program(DemoOptions());
     ASSERT_TRUE(program.SendAndWait("x"));
     ASSERT_TRUE(program.SendAndWait("\x16"));  // hides the cursor
     ASSERT_FALSE(program.CursorVisible());
     const std::string before = program.ScreenText();
-    program.Signal(stop);
-    program.WriteAsAnotherProgram("\r\n[1]+  Stopped                 console_demo\r\n$ \x1b[?25h");
+    if (row.stop != 0) {
+      program.Signal(row.stop);
+    }
+    program.WriteAsAnotherProgram(row.shell);
     program.Signal(SIGCONT);
     ASSERT_TRUE(program.WaitForIdle());
     EXPECT_EQ(program.ScreenText(), before);

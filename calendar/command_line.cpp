@@ -164,9 +164,9 @@ std::string ReadMonth(std::string_view word, std::int16_t& month) {
   return "";
 }
 
-// "4 ottobre", with the year as well when withYear.
-std::string DayAndMonth(const CivilDate& date, bool withYear) {
-  std::string text = std::to_string(date.day) + " " + MonthWord(date.month);
+// "al 4 ottobre" after its article ("il", "al"), with the year as well when withYear.
+std::string DayAndMonth(std::string_view article, const CivilDate& date, bool withYear) {
+  std::string text = DayAfter(article, date.day) + " " + MonthWord(date.month);
   if (withYear) {
     text += ' ';  // appended: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string
     text += YearWords(date.year);
@@ -186,7 +186,7 @@ std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year
     const CivilDate last =
         DateOf(calendar_math::JulianDayToDate(shape.dayBeforeFirst + shape.dayCount, reform));
     return "giorno non valido " + Quoted(word) + ": " + MonthWord(month) + " " + YearWords(year) +
-           " finisce il " + std::to_string(last.day);
+           " finisce " + DayAfter("il", last.day);
   }
   if (calendar_math::DateExists(day, month, year, reform) != 0) {
     return "";
@@ -195,12 +195,12 @@ std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year
   const CivilDate before = DateOf(calendar_math::JulianDayToDate(reform - 1.0, reform));
   const CivilDate after = DateOf(calendar_math::JulianDayToDate(reform, reform));
   const bool otherYear = before.year != after.year;
-  std::string afterText = std::to_string(after.day);
+  std::string afterText = DayAfter("il", after.day);
   if (otherYear || before.month != after.month) {
-    afterText = DayAndMonth(after, otherYear);
+    afterText = DayAndMonth("il", after, otherYear);
   }
-  return "il " + std::to_string(day) + " " + MonthWord(month) + " " + YearWords(year) +
-         " non esiste: al " + DayAndMonth(before, otherYear) + " segue il " + afterText;
+  return DayAfter("il", day) + " " + MonthWord(month) + " " + YearWords(year) +
+         " non esiste: " + DayAndMonth("al", before, otherYear) + " segue " + afterText;
 }
 
 // Reads the date words into line: ANNO, MESE ANNO or GIORNO MESE ANNO, and an era after them.

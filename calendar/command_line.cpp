@@ -80,10 +80,33 @@ std::string Quoted(std::string_view word) {
   return quoted;
 }
 
+// why with its control characters (only a user's word can hold one) written out as "\n",
+// "\t" or "\x1b", so that the refusal stays one line and sends the terminal no control.
+std::string Visible(std::string_view why) {
+  constexpr char kHexDigits[] = "0123456789abcdef";
+  constexpr unsigned char kDelete = 0x7F;
+  std::string shown;
+  for (const char character : why) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (character == '\n') {
+      shown += "\\n";
+    } else if (character == '\t') {
+      shown += "\\t";
+    } else if (byte < 0x20 || byte == kDelete) {
+      shown += "\\x";
+      shown += kHexDigits[byte >> 4];
+      shown += kHexDigits[byte & 0x0F];
+    } else {
+      shown += character;
+    }
+  }
+  return shown;
+}
+
 CommandLine Refused(const std::string& why) {
   CommandLine line;
   line.request = Request::kRefused;
-  line.refusal = "calendario: " + why + "\n";
+  line.refusal = "calendario: " + Visible(why) + "\n";
   return line;
 }
 

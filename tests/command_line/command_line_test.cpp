@@ -268,6 +268,16 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        "il 2 gennaio 1583 d.C. non esiste: al 25 dicembre 1582 d.C. segue il 5 gennaio 1583 "
        "d.C."},
       {{"ott", "1582", "X"}, {}, "epoca non valida \"X\": A (a.C.) o D (d.C.)"},
+      // A word's control characters are written out: still one line, nothing for the terminal.
+      {{"ott\n1582"},
+       {},
+       "anno non valido \"ott\\n1582\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 "
+       "a.C."},
+      {{"ott", "1582", "\tD\x7f"}, {}, "epoca non valida \"\\tD\\x7f\": A (a.C.) o D (d.C.)"},
+      {{"--riforma=G\x1b[2JB"},
+       {},
+       "riforma non riconosciuta \"G\\x1b[2JB\" (si accettano: IT ES PT PL FR DE DK NO GB US SE "
+       "FI BG RU RO GR; una data AAAA-MM-GG dal 1582-10-15 al 3000-12-31; giuliano; gregoriano)"},
       {{"4", "10", "1582", "5"}, {}, "epoca non valida \"5\": A (a.C.) o D (d.C.)"},
       {{"1", "2", "3", "D", "5"}, {}, "troppi argomenti: \"5\" in pi\xC3\xB9" + kHint},
       {{"ott"}, {}, "manca l'anno dopo il mese \"ott\"" + kHint},

@@ -234,8 +234,12 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
   }
   const std::string_view last = words.back();
   const bool lastIsNumber = !last.empty() && std::isdigit(static_cast<unsigned char>(last[0]));
+  // A month where the year belongs, at the end or before the era ("ott", "4 ott", "ott A").
+  const auto missingYear = [](std::string_view word) {
+    return Refused("manca l'anno dopo il mese " + Quoted(word) + std::string(kUsageHint));
+  };
   if (words.size() < kMostWords && !lastIsNumber && MonthOfWord(last) != 0) {
-    return Refused("manca l'anno dopo il mese " + Quoted(last) + std::string(kUsageHint));
+    return missingYear(last);
   }
   bool beforeChrist = false;
   std::size_t parts = words.size();
@@ -244,6 +248,9 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
       return Refused(why);
     }
     --parts;
+    if (!AllDigits(words[parts - 1]) && MonthOfWord(words[parts - 1]) != 0) {
+      return missingYear(words[parts - 1]);
+    }
   }
   if (const std::string why = ReadYear(words[parts - 1], beforeChrist, line.year); !why.empty()) {
     return Refused(why);

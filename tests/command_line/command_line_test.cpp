@@ -282,6 +282,8 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
       {{"1", "2", "3", "D", "5"}, {}, "troppi argomenti: \"5\" in pi\xC3\xB9" + kHint},
       {{"ott"}, {}, "manca l'anno dopo il mese \"ott\"" + kHint},
       {{"4", "ott"}, {}, "manca l'anno dopo il mese \"ott\"" + kHint},
+      {{"ott", "A"}, {}, "manca l'anno dopo il mese \"ott\"" + kHint},
+      {{"4", "OTT", "d"}, {}, "manca l'anno dopo il mese \"OTT\"" + kHint},
       {{"-x"}, {}, "opzione non riconosciuta \"-x\"" + kHint},
       {{"--help", "--helpp"}, {}, "opzione non riconosciuta \"--helpp\"" + kHint},
       {{"ott", "1582", "-5"}, {}, "opzione non riconosciuta \"-5\"" + kHint},

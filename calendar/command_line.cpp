@@ -80,10 +80,33 @@ std::string Quoted(std::string_view word) {
   return quoted;
 }
 
+// why with its control characters (only a user's word can hold one) written out as "\n",
+// "\t" or "\x1b", so that the refusal stays one line and sends the terminal no control.
+std::string Visible(std::string_view why) {
+  constexpr char kHexDigits[] = "0123456789abcdef";
+  constexpr unsigned char kDelete = 0x7F;
+  std::string shown;
+  for (const char character : why) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (character == '\n') {
+      shown += "\\n";
+    } else if (character == '\t') {
+      shown += "\\t";
+    } else if (byte < 0x20 || byte == kDelete) {
+      shown += "\\x";
+      shown += kHexDigits[byte >> 4];
+      shown += kHexDigits[byte & 0x0F];
+    } else {
+      shown += character;
+    }
+  }
+  return shown;
+}
+
 CommandLine Refused(const std::string& why) {
   CommandLine line;
   line.request = Request::kRefused;
-  line.refusal = "calendario: " + why + "\n";
+  line.refusal = "calendario: " + Visible(why) + "\n";
   return line;
 }
 
@@ -164,9 +187,9 @@ std::string ReadMonth(std::string_view word, std::int16_t& month) {
   return "";
 }
 
-// "4 ottobre", with the year as well when withYear.
-std::string DayAndMonth(const CivilDate& date, bool withYear) {
-  std::string text = std::to_string(date.day) + " " + MonthWord(date.month);
+// "al 4 ottobre" after its article ("il", "al"), with the year as well when withYear.
+std::string DayAndMonth(std::string_view article, const CivilDate& date, bool withYear) {
+  std::string text = DayAfter(article, date.day) + " " + MonthWord(date.month);
   if (withYear) {
     text += ' ';  // appended: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string
     text += YearWords(date.year);
@@ -186,7 +209,7 @@ std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year
     const CivilDate last =
         DateOf(calendar_math::JulianDayToDate(shape.dayBeforeFirst + shape.dayCount, reform));
     return "giorno non valido " + Quoted(word) + ": " + MonthWord(month) + " " + YearWords(year) +
-           " finisce il " + std::to_string(last.day);
+           " finisce " + DayAfter("il", last.day);
   }
   if (calendar_math::DateExists(day, month, year, reform) != 0) {
     return "";
@@ -195,12 +218,12 @@ std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year
   const CivilDate before = DateOf(calendar_math::JulianDayToDate(reform - 1.0, reform));
   const CivilDate after = DateOf(calendar_math::JulianDayToDate(reform, reform));
   const bool otherYear = before.year != after.year;
-  std::string afterText = std::to_string(after.day);
+  std::string afterText = DayAfter("il", after.day);
   if (otherYear || before.month != after.month) {
-    afterText = DayAndMonth(after, otherYear);
+    afterText = DayAndMonth("il", after, otherYear);
   }
-  return "il " + std::to_string(day) + " " + MonthWord(month) + " " + YearWords(year) +
-         " non esiste: al " + DayAndMonth(before, otherYear) + " segue il " + afterText;
+  return DayAfter("il", day) + " " + MonthWord(month) + " " + YearWords(year) +
+         " non esiste: " + DayAndMonth("al", before, otherYear) + " segue " + afterText;
 }
 
 // Reads the date words into line: ANNO, MESE ANNO or GIORNO MESE ANNO, and an era after them.
@@ -211,8 +234,12 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
   }
   const std::string_view last = words.back();
   const bool lastIsNumber = !last.empty() && std::isdigit(static_cast<unsigned char>(last[0]));
+  // A month where the year belongs, at the end or before the era ("ott", "4 ott", "ott A").
+  const auto missingYear = [](std::string_view word) {
+    return Refused("manca l'anno dopo il mese " + Quoted(word) + std::string(kUsageHint));
+  };
   if (words.size() < kMostWords && !lastIsNumber && MonthOfWord(last) != 0) {
-    return Refused("manca l'anno dopo il mese " + Quoted(last) + std::string(kUsageHint));
+    return missingYear(last);
   }
   bool beforeChrist = false;
   std::size_t parts = words.size();
@@ -221,6 +248,9 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
       return Refused(why);
     }
     --parts;
+    if (!AllDigits(words[parts - 1]) && MonthOfWord(words[parts - 1]) != 0) {
+      return missingYear(words[parts - 1]);
+    }
   }
   if (const std::string why = ReadYear(words[parts - 1], beforeChrist, line.year); !why.empty()) {
     return Refused(why);

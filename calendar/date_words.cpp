@@ -32,6 +32,20 @@ std::string MonthWord(std::int16_t month) {
   return word;
 }
 
+std::string DayAfter(std::string_view article, int day) {
+  constexpr int kEight = 8;
+  constexpr int kEleven = 11;
+  std::string text(article);
+  if (day == kEight || day == kEleven) {
+    // "il" drops to "l'", "al" and "dal" join it as "all'" and "dall'".
+    text = article == "il" ? "l'" : text.substr(0, text.size() - 1) + "ll'";
+  } else {
+    text += ' ';
+  }
+  text += std::to_string(day);
+  return text;
+}
+
 std::string WeekdayWord(int weekday) {
   return weekday >= 0 && weekday < kWeekdays ? kWeekdayWords[weekday] : "";
 }

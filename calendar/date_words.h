@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "calendar_math/calendar_math.h"
 
@@ -16,6 +17,10 @@ std::string MonthWord(std::int16_t month);
 std::string WeekdayWord(int weekday);
 // The year as written with its era: "1582 d.C.", 0 as "1 a.C.".
 std::string YearWords(std::int16_t year);
+// A day of the month after its article or preposition as Italian writes it: "il 4", "al 4",
+// "dal 15", but "l'8", "all'11", "dall'8" before the vowel of otto and undici. article is
+// "il", "al" or "dal".
+std::string DayAfter(std::string_view article, int day);
 // The weekday, 0 (Sunday) to 6, of the day that begins at jd (a midnight of the range).
 int WeekdayOf(calendar_math::JulianDay jd);
 

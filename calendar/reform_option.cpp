@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calendar/calendar_texts.h"
+#include "calendar/date_words.h"
 
 namespace calendar {
 namespace {
@@ -178,14 +179,14 @@ std::string ReformLine(JulianDay reform) {
   const ReformDate last = DateOf(first - 1.0, reform);
   const ReformDate next = DateOf(first, reform);
   // Built by appending: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string.
-  std::string line = "Giuliano fino al ";
-  line += std::to_string(last.day);
+  std::string line = "Giuliano fino ";
+  line += DayAfter("al", last.day);
   line += ' ';
   line += SmallMonthName(last.month);
   line += ' ';
   line += YearText(last.year);
-  line += " e gregoriano dal ";
-  line += std::to_string(next.day);
+  line += " e gregoriano ";
+  line += DayAfter("dal", next.day);
   if (next.month != last.month || next.year != last.year) {
     line += ' ';
     line += SmallMonthName(next.month);

@@ -251,6 +251,15 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
       {{"0", "5", "2024"}, {}, "giorno non valido \"0\": un numero da 1 a 31"},
       {{"32", "5", "2024"}, {}, "giorno non valido \"32\": un numero da 1 a 31"},
       {{"10", "ott", "1582"}, {}, "il 10 ottobre 1582 d.C. non esiste: al 4 ottobre segue il 15"},
+      // 8 and 11 take the elided article: "l'8", "all'8", "l'11".
+      {{"8", "ott", "1582"}, {}, "l'8 ottobre 1582 d.C. non esiste: al 4 ottobre segue il 15"},
+      {{"11", "ott", "1582"}, {}, "l'11 ottobre 1582 d.C. non esiste: al 4 ottobre segue il 15"},
+      {{"--riforma", "1600-01-19", "12", "1", "1600"},
+       {},
+       "il 12 gennaio 1600 d.C. non esiste: all'8 gennaio segue il 19"},
+      {{"--riforma", "1700-03-11", "5", "3", "1700"},
+       {},
+       "il 5 marzo 1700 d.C. non esiste: al 28 febbraio segue l'11 marzo"},
       {{"5", "2", "1918"},
        {{"CALENDARIO_RIFORMA", "RU"}},
        "il 5 febbraio 1918 d.C. non esiste: al 31 gennaio segue il 14 febbraio"},
@@ -259,10 +268,22 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        "il 2 gennaio 1583 d.C. non esiste: al 25 dicembre 1582 d.C. segue il 5 gennaio 1583 "
        "d.C."},
       {{"ott", "1582", "X"}, {}, "epoca non valida \"X\": A (a.C.) o D (d.C.)"},
+      // A word's control characters are written out: still one line, nothing for the terminal.
+      {{"ott\n1582"},
+       {},
+       "anno non valido \"ott\\n1582\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 "
+       "a.C."},
+      {{"ott", "1582", "\tD\x7f"}, {}, "epoca non valida \"\\tD\\x7f\": A (a.C.) o D (d.C.)"},
+      {{"--riforma=G\x1b[2JB"},
+       {},
+       "riforma non riconosciuta \"G\\x1b[2JB\" (si accettano: IT ES PT PL FR DE DK NO GB US SE "
+       "FI BG RU RO GR; una data AAAA-MM-GG dal 1582-10-15 al 3000-12-31; giuliano; gregoriano)"},
       {{"4", "10", "1582", "5"}, {}, "epoca non valida \"5\": A (a.C.) o D (d.C.)"},
       {{"1", "2", "3", "D", "5"}, {}, "troppi argomenti: \"5\" in pi\xC3\xB9" + kHint},
       {{"ott"}, {}, "manca l'anno dopo il mese \"ott\"" + kHint},
       {{"4", "ott"}, {}, "manca l'anno dopo il mese \"ott\"" + kHint},
+      {{"ott", "A"}, {}, "manca l'anno dopo il mese \"ott\"" + kHint},
+      {{"4", "OTT", "d"}, {}, "manca l'anno dopo il mese \"OTT\"" + kHint},
       {{"-x"}, {}, "opzione non riconosciuta \"-x\"" + kHint},
       {{"--help", "--helpp"}, {}, "opzione non riconosciuta \"--helpp\"" + kHint},
       {{"ott", "1582", "-5"}, {}, "opzione non riconosciuta \"-5\"" + kHint},

@@ -156,6 +156,17 @@ pty_harness::Options UnderJobControl() {
   return options;
 }
 
+// After a stop and a continue: the screen as before, the cursor hidden again on the alternate
+// screen; then the demo ends and the terminal is as the user had it.
+void ExpectBackAsBeforeToTheEnd(PtyProgram& program, const std::string& before) {
+  EXPECT_EQ(program.ScreenText(), before);
+  EXPECT_FALSE(program.CursorVisible());
+  EXPECT_TRUE(program.AlternateScreen());
+  program.Send(kEnd);
+  EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
+  ExpectTerminalRestored(program);
+}
+
 // SIGTSTP to a job of a shell with job control: the program really stops with the terminal
 // given back, the shell writes over the screen and shows the cursor, fg: the whole screen
 // comes back as it was, the cursor hidden again, and the terminal is restored at the end.
@@ -179,12 +190,7 @@ TEST(TerminalControl, AJobStoppedAndBroughtBackRepaintsTheWholeScreen) {
   stopped -= from;
   EXPECT_NE(since.substr(0, stopped).find("\x1b[?1049l"), std::string::npos)
       << "the alternate screen is not left before the stop";
-  EXPECT_EQ(program.ScreenText(), before);
-  EXPECT_FALSE(program.CursorVisible());
-  EXPECT_TRUE(program.AlternateScreen());
-  program.Send(kEnd);
-  EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
-  ExpectTerminalRestored(program);
+  ExpectBackAsBeforeToTheEnd(program, before);
 }
 
 // SIGSTOP (from another shell) or SIGTSTP, the shell writes over the screen (showing the cursor
@@ -212,12 +218,7 @@ TEST(TerminalControl, ContinuingAfterAStopRepaintsTheWholeScreen) {
     program.WriteAsAnotherProgram(row.shell);
     program.Signal(SIGCONT);
     ASSERT_TRUE(program.WaitForIdle());
-    EXPECT_EQ(program.ScreenText(), before);
-    EXPECT_FALSE(program.CursorVisible());
-    EXPECT_TRUE(program.AlternateScreen());
-    program.Send(kEnd);
-    EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
-    ExpectTerminalRestored(program);
+    ExpectBackAsBeforeToTheEnd(program, before);
   }
 }
 

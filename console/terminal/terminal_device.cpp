@@ -119,22 +119,12 @@ TerminalDevice::TerminalDevice(bool utf8, const TerminalSignals& signals, Termin
 
 // One read of what waits on standard input, decoded; false when nothing waited. End of file and
 // every read error but EAGAIN and EINTR mean the terminal is gone: the program ends at once, as
-// by SIGHUP, whatever keys it still holds.
+// by SIGHUP, whatever keys it still holds. Right after a wait that found bytes (and no hang-up)
+// the read goes ahead without another look.
 bool TerminalDevice::ReadInput() {
-  pollfd input{STDIN_FILENO, POLLIN, 0};
-  const int ready = poll(&input, 1, 0);
-  notGone_ = ready == 0 || (ready > 0 && (input.revents & kGone) == 0);
-  nothingWaiting_ = ready == 0;
-  if (ready == 0) {
-    leftBehind_ = false;
-  }
-  if (ready <= 0) {
-    return false;
-  }
-  if ((input.revents & POLLIN) == 0) {
-    if ((input.revents & kGone) != 0) {
-      throw TerminatingSignal{SIGHUP};
-    }
+  if (std::exchange(inputReady_, false)) {
+    notGone_ = true;  // the wait's look, a moment ago
+  } else if (!LookAtInput()) {
     return false;
   }
   char buffer[kReadBytes];
@@ -153,6 +143,28 @@ bool TerminalDevice::ReadInput() {
   leftBehind_ = static_cast<std::size_t>(n) == sizeof buffer;
   clock_gettime(CLOCK_MONOTONIC, &lastInput_);
   Queue(decoder_.Decode(std::string_view(buffer, static_cast<std::size_t>(n))));
+  return true;
+}
+
+// A look at standard input without waiting: true when bytes wait to be read. Records what it
+// found (notGone_, nothingWaiting_); a hang-up with nothing left to read ends the program.
+bool TerminalDevice::LookAtInput() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  const int ready = poll(&input, 1, 0);
+  notGone_ = ready == 0 || (ready > 0 && (input.revents & kGone) == 0);
+  nothingWaiting_ = ready == 0;
+  if (ready == 0) {
+    leftBehind_ = false;
+  }
+  if (ready <= 0) {
+    return false;
+  }
+  if ((input.revents & POLLIN) == 0) {
+    if ((input.revents & kGone) != 0) {
+      throw TerminatingSignal{SIGHUP};
+    }
+    return false;
+  }
   return true;
 }
 
@@ -259,8 +271,10 @@ int TerminalDevice::Wait(const timespec* timeout) {
   if (ready > 0 && (input.revents & kGone) != 0) {
     throw TerminatingSignal{SIGHUP};  // the terminal is gone
   }
-  // Nothing came before the time was up: what PollKey would look for is not there.
+  // Nothing came before the time was up: what PollKey would look for is not there. Bytes that
+  // came are read next without another look.
   notGone_ = nothingWaiting_ = ready == 0;
+  inputReady_ = ready > 0 && (input.revents & POLLIN) != 0;
   return ready;
 }
 

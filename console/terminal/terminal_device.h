@@ -56,6 +56,7 @@ class TerminalDevice : public Device {
 
  private:
   bool ReadInput();
+  bool LookAtInput();
   void Drain();
   void Queue(const std::vector<std::string>& keys);
   void ThrowIfHungUp();
@@ -87,6 +88,8 @@ class TerminalDevice : public Device {
   // repeated.
   bool notGone_ = false;
   bool nothingWaiting_ = false;
+  // The last wait found bytes to read and nothing has read since: the next read needs no look.
+  bool inputReady_ = false;
 };
 
 }  // namespace console

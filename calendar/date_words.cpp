@@ -2,8 +2,6 @@
 // into numbers.
 #include "calendar/date_words.h"
 
-#include <cctype>
-
 #include "calendar/calendar_texts.h"
 
 namespace calendar {
@@ -26,8 +24,9 @@ std::string MonthWord(std::int16_t month) {
   }
   std::string word = MonthName(month);
   word.erase(word.find_last_not_of(' ') + 1);
+  // The names are capitals A-Z: lowered by hand, since tolower follows the locale.
   for (char& letter : word) {
-    letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    letter = static_cast<char>(letter - 'A' + 'a');
   }
   return word;
 }
@@ -52,6 +51,10 @@ std::string WeekdayWord(int weekday) {
 
 std::string YearWords(std::int16_t year) {
   return TitleYearText(year).substr(1);  // without the title's leading blank
+}
+
+std::string PlainYearWords(std::int16_t year) {
+  return year >= 1 ? std::to_string(year) : YearWords(year);
 }
 
 int WeekdayOf(calendar_math::JulianDay jd) {

@@ -17,6 +17,9 @@ std::string MonthWord(std::int16_t month);
 std::string WeekdayWord(int weekday);
 // The year as written with its era: "1582 d.C.", 0 as "1 a.C.".
 std::string YearWords(std::int16_t year);
+// The year as a date that names its calendar writes it: "1582" without the era after Christ,
+// "44 a.C." with it before.
+std::string PlainYearWords(std::int16_t year);
 // A day of the month after its article or preposition as Italian writes it: "il 4", "al 4",
 // "dal 15", but "l'8", "all'11", "dall'8" before the vowel of otto and undici. article is
 // "il", "al" or "dal".

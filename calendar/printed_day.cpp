@@ -6,14 +6,6 @@
 #include "calendar_math/calendar_math.h"
 
 namespace calendar {
-namespace {
-
-// A year as the other calendar's line writes it: 1582, or 4714 a.C. for astronomical -4713.
-std::string PlainYear(std::int16_t year) {
-  return year >= 1 ? std::to_string(year) : YearWords(year);
-}
-
-}  // namespace
 
 std::string PrintedDay(std::int16_t day, std::int16_t month, std::int16_t year,
                        const PrintStyle& style) {
@@ -31,8 +23,9 @@ std::string PrintedDay(std::int16_t day, std::int16_t month, std::int16_t year,
   text += std::string("Calendario in vigore: ") + (gregorian ? "gregoriano" : "giuliano") + "\n";
   text += "Giorno giuliano: " + std::to_string(dayNumber) + "\n";
   text += "Giorno dell'anno: " + std::to_string(dayOfYear) + "\n";
-  text += std::to_string(other.day) + " " + MonthWord(other.month) + " " + PlainYear(other.year) +
-          " nel calendario " + (gregorian ? "giuliano" : "gregoriano") + "\n";
+  text += std::to_string(other.day) + " " + MonthWord(other.month) + " " +
+          PlainYearWords(other.year) + " nel calendario " +
+          (gregorian ? "giuliano" : "gregoriano") + "\n";
   return text;
 }
 

@@ -107,34 +107,6 @@ std::string CodeList() {
   return codes;
 }
 
-// The civil date of the day whose midnight is jd under reform.
-ReformDate DateOf(JulianDay jd, JulianDay reform) {
-  const calendar_math::DateText text = calendar_math::JulianDayToDate(jd, reform);
-  const std::string_view fields = text;
-  return ReformDate{ReadFieldNumber(fields.substr(7, 2)), ReadFieldNumber(fields.substr(5, 2)),
-                    ReadFieldNumber(fields.substr(0, 5))};
-}
-
-// A year as the line writes it: 1752, or 44 a.C. for astronomical -43.
-std::string YearText(std::int16_t year) {
-  if (year >= 1) {
-    return std::to_string(year);
-  }
-  std::string text = std::to_string(1 - year);
-  text += " a.C.";
-  return text;
-}
-
-// The month's name in small letters, without its filling blanks: "ottobre".
-std::string SmallMonthName(std::int16_t month) {
-  std::string name = MonthName(month);
-  name.resize(name.find(' ') == std::string::npos ? name.size() : name.find(' '));
-  for (char& c : name) {
-    c = Small(c);
-  }
-  return name;
-}
-
 }  // namespace
 
 std::span<const CountryReform> CountryReforms() {
@@ -176,24 +148,24 @@ std::string ReformLine(JulianDay reform) {
   if (first <= GregorianDay(kFirstDayOfRange)) {
     return std::string(kGregorianLine);
   }
-  const ReformDate last = DateOf(first - 1.0, reform);
-  const ReformDate next = DateOf(first, reform);
+  const CivilDate last = DateOf(calendar_math::JulianDayToDate(first - 1.0, reform));
+  const CivilDate next = DateOf(calendar_math::JulianDayToDate(first, reform));
   // Built by appending: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string.
   std::string line = "Giuliano fino ";
   line += DayAfter("al", last.day);
   line += ' ';
-  line += SmallMonthName(last.month);
+  line += MonthWord(last.month);
   line += ' ';
-  line += YearText(last.year);
+  line += PlainYearWords(last.year);
   line += " e gregoriano ";
   line += DayAfter("dal", next.day);
   if (next.month != last.month || next.year != last.year) {
     line += ' ';
-    line += SmallMonthName(next.month);
+    line += MonthWord(next.month);
   }
   if (next.year != last.year) {
     line += ' ';
-    line += YearText(next.year);
+    line += PlainYearWords(next.year);
   }
   line += '.';
   return line;

@@ -70,6 +70,16 @@ inline std::string NumberText(std::int32_t number) {
   return (number < 0 ? "-" : " ") + digits;
 }
 
+// Whether text is one or more of the digits 0-9 and nothing else.
+inline bool IsAllDigits(std::string_view text) {
+  for (const char character : text) {
+    if (character < '0' || character > '9') {
+      return false;
+    }
+  }
+  return !text.empty();
+}
+
 // The value of a text read as a numeric field reads: blanks are skipped wherever they stand,
 // an optional sign and the digits after it are read up to the first other character, and a
 // text without digits reads as 0. The value saturates at the 16-bit limits.

@@ -110,18 +110,6 @@ CommandLine Refused(const std::string& why) {
   return line;
 }
 
-bool AllDigits(std::string_view word) {
-  if (word.empty()) {
-    return false;
-  }
-  for (const char character : word) {
-    if (!std::isdigit(static_cast<unsigned char>(character))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // The value of a word of digits, held at 99999 for longer numbers.
 int DigitsValue(std::string_view word) {
   constexpr int kHeld = 99999;
@@ -142,7 +130,7 @@ std::string InCapitals(std::string_view word) {
 
 // The month a word names: its abbreviation in any case, or its number 1-12; 0 for none.
 std::int16_t MonthOfWord(std::string_view word) {
-  if (AllDigits(word)) {
+  if (IsAllDigits(word)) {
     const int number = DigitsValue(word);
     return static_cast<std::int16_t>(number >= 1 && number <= 12 ? number : 0);
   }
@@ -161,7 +149,7 @@ std::string ReadEra(std::string_view word, bool& beforeChrist) {
 }
 
 std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& year) {
-  if (!AllDigits(word)) {
+  if (!IsAllDigits(word)) {
     return "anno non valido " + Quoted(word) +
            ": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C.";
   }
@@ -199,7 +187,7 @@ std::string DayAndMonth(std::string_view article, const CivilDate& date, bool wi
 
 std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year,
                     calendar_math::JulianDay reform, std::int16_t& day) {
-  const int number = AllDigits(word) ? DigitsValue(word) : 0;
+  const int number = IsAllDigits(word) ? DigitsValue(word) : 0;
   if (number < 1 || number > kLastDayOfAnyMonth) {
     return "giorno non valido " + Quoted(word) + ": un numero da 1 a 31";
   }
@@ -248,7 +236,7 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
       return Refused(why);
     }
     --parts;
-    if (!AllDigits(words[parts - 1]) && MonthOfWord(words[parts - 1]) != 0) {
+    if (!IsAllDigits(words[parts - 1]) && MonthOfWord(words[parts - 1]) != 0) {
       return missingYear(words[parts - 1]);
     }
   }

@@ -66,21 +66,12 @@ bool SameLetters(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool IsDigits(std::string_view text) {
-  for (const char c : text) {
-    if (c < '0' || c > '9') {
-      return false;
-    }
-  }
-  return !text.empty();
-}
-
 // AAAA-MM-GG as a Gregorian date of the accepted span: true and the first Gregorian day's
 // JulianDay in reform, or false.
 bool ParseReformDate(std::string_view value, JulianDay& reform) {
   if (value.size() != kDateLength || value[4] != '-' || value[7] != '-' ||
-      !IsDigits(value.substr(0, 4)) || !IsDigits(value.substr(5, 2)) ||
-      !IsDigits(value.substr(8, 2))) {
+      !IsAllDigits(value.substr(0, 4)) || !IsAllDigits(value.substr(5, 2)) ||
+      !IsAllDigits(value.substr(8, 2))) {
     return false;
   }
   const ReformDate date{ReadFieldNumber(value.substr(8, 2)), ReadFieldNumber(value.substr(5, 2)),

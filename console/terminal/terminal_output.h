@@ -41,10 +41,14 @@ struct Pen {
 class OneNumberCode {
  public:
   OneNumberCode() = default;
+  // Reads capability name from the description in use; absent when it has none, or when its
+  // code wants more than one plain number.
   explicit OneNumberCode(const char* name);
+  // Whether the description has the capability.
   bool Present() const { return !code_.empty(); }
+  // Appends the capability's bytes for value to out, padding left out.
   void AppendTo(std::string& out, int value) const;
-  // The bytes' count for value.
+  // The count of the bytes AppendTo appends for value.
   std::size_t Length(int value) const;
 
  private:

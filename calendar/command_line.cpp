@@ -267,8 +267,7 @@ std::string TableDate(const ReformDate& date) {
 }
 
 bool SameChange(const CountryReform& one, const CountryReform& other) {
-  return TableDate(one.lastJulian) == TableDate(other.lastJulian) &&
-         TableDate(one.firstGregorian) == TableDate(other.firstGregorian);
+  return one.lastJulian == other.lastJulian && one.firstGregorian == other.firstGregorian;
 }
 
 // The countries of --riforma, one line for each change, the codes that share it together.

@@ -15,6 +15,7 @@ namespace calendar {
 
 struct ReformDate {
   std::int16_t day, month, year;
+  bool operator==(const ReformDate&) const = default;
 };
 
 // A country's change: its code, its last Julian day and its first Gregorian day.

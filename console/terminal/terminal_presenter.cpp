@@ -146,6 +146,13 @@ std::uint8_t Attributes(Emphasis emphasis) {
   return 0;
 }
 
+// A cell's place in the tables kept by colour (background * 16 + foreground), the bits a
+// colour cannot have left out.
+std::size_t ColourIndex(const Cell& cell) {
+  return static_cast<std::size_t>((cell.background & (kBackgrounds - 1)) * kSixteenColours +
+                                  (cell.foreground & (kSixteenColours - 1)));
+}
+
 }  // namespace
 
 TerminalPresenter::TerminalPresenter(bool utf8, Notices notices) : notices_(std::move(notices)) {
@@ -249,9 +256,7 @@ TerminalPresenter::ColourLook TerminalPresenter::ColourLookOf(int foreground,
 }
 
 TerminalPresenter::Look TerminalPresenter::LookOf(const Cell& cell) const {
-  const ColourLook& colour = colourLooks_[static_cast<std::size_t>(
-      (cell.background & (kBackgrounds - 1)) * kSixteenColours +
-      (cell.foreground & (kSixteenColours - 1)))];
+  const ColourLook& colour = colourLooks_[ColourIndex(cell)];
   Pen pen = colour.pen;
   const Glyph& drawn = glyphs_[colour.blank ? ' ' : cell.glyph];
   pen.alternateSet = drawn.alternateSet;
@@ -269,8 +274,7 @@ Pen TerminalPresenter::MostBlanks(const ScreenModel& model, int rows) const {
     for (int column = 1; column <= ScreenModel::kColumns; ++column) {
       const Cell& cell = model.At(row, column);
       if (Blank(LookOf(cell))) {
-        ++counts[static_cast<std::size_t>((cell.background & (kBackgrounds - 1)) * kSixteenColours +
-                                          (cell.foreground & (kSixteenColours - 1)))];
+        ++counts[ColourIndex(cell)];
       }
     }
   }

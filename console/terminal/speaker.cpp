@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "console/notes.h"
+#include "console/terminal/terminal_signals.h"
 
 namespace console {
 
@@ -55,9 +56,6 @@ constexpr auto kOpeningAllowance = std::chrono::milliseconds(250);
 // At exit, how long an idle helper may take to close the device (which completes what a
 // file-writing device has written) before the process ends without it.
 constexpr auto kClosingWait = std::chrono::milliseconds(100);
-// The signals of a fault, whichever thread it happens on: the terminal's crash handler
-// (terminal_signals.h) restores the terminal from them, so the helper never blocks them.
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 
 using Clock = std::chrono::steady_clock;
 

@@ -23,9 +23,6 @@ namespace {
 // also the watchdog's own signal, told apart by its origin.
 constexpr std::array kEnding = {SIGTERM,   SIGHUP,  SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
                                 SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,   SIGPWR,  SIGSTKFLT};
-// Faults of the program itself (and their like, sent by hand): the terminal is put back from
-// the handler, on the alternate stack, and the signal ends the process.
-constexpr std::array kCrashes = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 // Let through only inside the wait.
 constexpr std::array kWakeUps = {SIGWINCH, SIGCONT, SIGTSTP};
 
@@ -210,7 +207,7 @@ TerminalSignals::TerminalSignals(const termios& saved) {
   const std::vector<int> ending = EndingSignals();
   // One block for every old action (the ending signals, the crashes, SIGPIPE and the three
   // wake-ups), not a chain of ever larger ones.
-  oldActions.reserve(ending.size() + kCrashes.size() + 1 + kWakeUps.size());
+  oldActions.reserve(ending.size() + kCrashSignals.size() + 1 + kWakeUps.size());
   sigset_t wakeUps;
   sigemptyset(&wakeUps);
   for (const int number : kWakeUps) {
@@ -233,7 +230,7 @@ TerminalSignals::TerminalSignals(const termios& saved) {
   for (const int number : kWakeUps) {
     sigdelset(&waitMask_, number);
   }
-  for (const int number : kCrashes) {
+  for (const int number : kCrashSignals) {
     sigdelset(&runMask_, number);
     sigdelset(&waitMask_, number);
   }
@@ -254,7 +251,7 @@ TerminalSignals::TerminalSignals(const termios& saved) {
   }
   sigset_t none;
   sigemptyset(&none);
-  for (const int number : kCrashes) {
+  for (const int number : kCrashSignals) {
     Install(number, Action(OnCrash, SA_RESETHAND | SA_NODEFER | SA_ONSTACK, none));
   }
   Install(SIGPIPE, Action(SIG_IGN, 0, none));

@@ -11,9 +11,16 @@
 #include <signal.h>
 #include <termios.h>
 
+#include <array>
 #include <string>
 
 namespace console {
+
+// Faults of the program itself (and their like, sent by hand), on whichever thread: the
+// terminal is put back from the handler, on the alternate stack, and the signal ends the
+// process. A thread that blocks signals leaves these unblocked, so that a fault in it does so.
+inline constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,
+                                             SIGABRT, SIGTRAP, SIGSYS};
 
 // Thrown by the device when an ending signal has arrived (or the terminal went away, as
 // SIGHUP), so that the program unwinds to RunOnTerminal.

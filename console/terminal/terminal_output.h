@@ -114,8 +114,6 @@ class TerminalOutput {
   const std::string& Frame() const { return frame_; }
 
  private:
-  static constexpr int kUnknownColour = Pen::kOwnColour - 1;
-
   void SetPen(const Pen& pen);
   void AppendColour(bool foreground, int colour);
   // The moves along the cursor's row or column: one step and a count each way, an address.

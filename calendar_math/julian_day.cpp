@@ -1,10 +1,9 @@
 // Julian day conversions and the weekday of a month's first day, under a reform given as the
-// JulianDay of the first Gregorian day. A JulianDay is the
-// midnight that begins a date (n + 0.5); years are astronomical and 16-bit. The steps and their
-// names (Y, M, K, G, Z, F, A, B, C, D, E) are the usual ones; each intermediate keeps its
-// documented width: 16-bit ones are converted back from int deliberately (C++20 conversion wraps
-// modulo 2^16), 32-bit ones from 64-bit sums, so no argument leads to overflow or undefined
-// behaviour.
+// JulianDay of the first Gregorian day. A JulianDay is the midnight that begins a date (n + 0.5);
+// years are astronomical and 16-bit. The steps and their names (Y, M, K, G, Z, F, A, B, C, D, E)
+// are the usual ones; each intermediate keeps its documented width: 16-bit ones are converted back
+// from int deliberately (C++20 conversion wraps modulo 2^16), 32-bit ones from 64-bit sums, so no
+// argument leads to overflow or undefined behaviour.
 //
 // Speed: floor is one truncating conversion wherever its operand cannot be negative (the
 // system's range makes it so; the reason is beside each use), with std::floor, which baseline

@@ -184,8 +184,8 @@ void TerminalDevice::Drain() {
   }
 }
 
-// Queues decoded keys; while the window is too small they are dropped, but for
-// Esc, which ends the program.
+// Queues decoded keys; while the window is too small they are dropped, but for Esc, which ends
+// the program.
 void TerminalDevice::Queue(const std::vector<std::string>& keys) {
   if (presenter_.LargeEnough()) {
     keys_.insert(keys_.end(), keys.begin(), keys.end());

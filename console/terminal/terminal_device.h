@@ -1,9 +1,9 @@
 // The device on a real terminal, once its modes are set (terminal_modes.h): keys read from standard
-// input by the device itself and decoded through the key table, the screen
-// model presented only where the program waits, notes timed against a deadline and cut short by a
-// key, the local date. Keys are read only as fast as they are taken: a paste waits in the
-// terminal's own buffer. The wait also follows the window's size and brings the terminal back after
-// a stop. With the idle marks on (terminal_idle_mark.h) it also tells a test when it waits.
+// input by the device itself and decoded through the key table, the screen model presented only
+// where the program waits, notes timed against a deadline and cut short by a key, the local date.
+// Keys are read only as fast as they are taken: a paste waits in the terminal's own buffer. The
+// wait also follows the window's size and brings the terminal back after a stop. With the idle
+// marks on (terminal_idle_mark.h) it also tells a test when it waits.
 #pragma once
 
 #include <ctime>

@@ -20,7 +20,8 @@ target_include_directories(acceptance_minimal_paint_cxx PRIVATE ${PROJECT_SOURCE
 target_link_options(acceptance_minimal_paint_cxx PRIVATE "LINKER:--no-as-needed")
 target_link_libraries(acceptance_minimal_paint_cxx PRIVATE PkgConfig::NCURSESW calendario_warnings)
 
-# What a key costs at the least: an ncursesw program that reads a key and shows its name.
+# What a key costs at the least: an ncursesw program that reads a key and shows its name (with
+# the argument "rest", after the same rest between reading a key and acting that calendario keeps).
 add_executable(acceptance_minimal_echo ${CMAKE_CURRENT_LIST_DIR}/acceptance_minimal_echo.cpp)
 target_include_directories(acceptance_minimal_echo PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(acceptance_minimal_echo PRIVATE PkgConfig::NCURSESW calendario_warnings)

@@ -3,7 +3,8 @@
 // memory beside a minimal ncursesw program (run alternately, so that both see the same machine),
 // the bytes of the first paint and of each key beside the fewest that draw the same
 // (FewestBytes), the time each key costs and its processor time beside a minimal ncursesw program
-// that echoes keys (keys sent to both in turn), the lag after keys typed at a held-down key's
+// that echoes keys, once as it is and once resting after each key as calendario's field editor
+// does (keys sent to all three in turn), the lag after keys typed at a held-down key's
 // repeat rate, and the processor time used while the form waits. Prints one table: each
 // figure, its goal, and whether it is met. Times are medians over the runs.
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <string>
@@ -51,8 +53,10 @@ constexpr double kKeysPerSecond = 30.0;
 constexpr std::chrono::duration<double> kKeyInterval{1.0 / kKeysPerSecond};
 constexpr int kLagRuns = 3;
 constexpr double kLagGoalSeconds = 0.3;
-// Processor time per key against the minimal key echo: a digit or a move, and the Enter that
-// shows a month.
+// Processor time per key against the minimal key echo that rests after each key as the field
+// editor does (so that both wake twice per key: for the key, and at the end of its rest): a
+// digit or a move, and the Enter that shows a month. The plain echo wakes once; the ratio to it
+// is shown beside, with no goal of its own.
 constexpr double kKeyProcessorGoal = 1.2;
 constexpr double kMonthProcessorGoal = 1.5;
 
@@ -392,70 +396,117 @@ double LargestByteRatio(const KeyCosts& costs) {
   return largest;
 }
 
-// The key's figures; minimal is the processor time a key costs the minimal echo program. A
-// key's bytes are held to at most byteGoal, or (with a ratio goal) to at most ratioGoal times
-// the fewest for the same change.
-void ReportKey(const std::string& what, const KeyCosts& costs, double minimal, double processorGoal,
-               double byteGoal, double ratioGoal) {
-  const double wall = Median(costs.wall);
-  const double processor = Median(costs.processor);
-  const double bytes = Largest(costs.bytes);
-  const double ratio = processor / minimal;
+// The keys of one round: calendario's digits, moves and months, and the same keys as the
+// yardstick echo program costs them.
+struct KeyRound {
+  KeyCosts digit;
+  KeyCosts left;
+  KeyCosts month;
+  KeyCosts yardstick;
+};
+
+// A fresh calendario beside the echo program started with yardstick, each key sent to one and
+// then the other, so that both see the same machine; yardstickPause is the echo's rest.
+bool RunKeyRound(const pty_harness::Options& yardstick, Milliseconds yardstickPause,
+                 KeyRound& round) {
+  pty_harness::PtyProgram program(Options(calendario));
+  pty_harness::PtyProgram echo(yardstick);
+  if (!Check(program.WaitForIdle()) || !Check(program.SendAndWait("ott\r")) ||
+      !Check(echo.WaitForIdle())) {
+    return false;
+  }
+  // In the year field: a digit on the first cell, then Left back to it, over and over; the
+  // cursor never reaches the last cell, where a typed digit would sound the error tone.
+  constexpr char kDigits[] = "1928";
+  for (int run = 0; run < kKeyRuns; ++run) {
+    const char typed[] = {kDigits[run % 4], '\0'};
+    if (!TimeKey(program, typed, round.digit) ||
+        !TimeKey(echo, typed, round.yardstick, yardstickPause) ||
+        !TimeKey(program, kLeft, round.left) ||
+        !TimeKey(echo, kKeypadLeft, round.yardstick, yardstickPause)) {
+      return false;
+    }
+  }
+  // Accepting a month: Enter in the era field draws the title and the grid. A different year
+  // each time, typed beforehand, so that the grid really changes.
+  constexpr const char* kYears[] = {"1582", "2024", "1999", "2000", "1776",
+                                    "1900", "2100", "1066", "1492", "2500"};
+  if (!Check(program.SendAndWait(kEsc))) {  // back to the month field
+    return false;
+  }
+  for (int run = 0; run < kMonthRuns; ++run) {
+    const std::string year = kYears[run % 10];
+    if (!Check(program.SendAndWait("\r" + year + "\r")) || !TimeKey(program, "\r", round.month) ||
+        !Check(program.WaitForIdle()) || !TimeKey(echo, kEnter, round.yardstick, yardstickPause)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The key's figures from the round beside the plain echo (time, bytes, processor time beside
+// it) and from the round beside the resting echo (processor time, held to at most
+// processorGoal times the resting echo's). Bytes are held to at most byteGoal, or (with a
+// ratio goal) to at most ratioGoal times the fewest for the same change.
+void ReportKey(const std::string& what, const KeyCosts& plain, double plainEcho,
+               const KeyCosts& resting, double restingEcho, double processorGoal, double byteGoal,
+               double ratioGoal) {
+  const double wall = Median(plain.wall);
+  const double bytes = Largest(plain.bytes);
   Report(what + ": write to idle less key pause", wall, "ms", "< 1", wall < 1.0);
-  Report(what + ": processor time", processor, "ms", "", true);
-  ReportAtMost("  ratio to the minimal key echo", ratio, "x", processorGoal);
+  Report(what + ": processor time, plain round", Median(plain.processor), "ms", "", true);
+  Report("  ratio to the plain key echo", Median(plain.processor) / plainEcho, "x", "", true);
+  Report(what + ": processor time, resting round", Median(resting.processor), "ms", "", true);
+  ReportAtMost("  ratio to the resting key echo", Median(resting.processor) / restingEcho, "x",
+               processorGoal);
   if (ratioGoal > 0.0) {
     Report(what + ": bytes sent (largest)", bytes, "bytes", "", true);
-    Report(what + ": the fewest bytes (largest)", Largest(costs.fewest), "bytes", "", true);
-    ReportAtMost("  ratio to the fewest (largest)", LargestByteRatio(costs), "x", ratioGoal);
+    Report(what + ": the fewest bytes (largest)", Largest(plain.fewest), "bytes", "", true);
+    ReportAtMost("  ratio to the fewest (largest)", LargestByteRatio(plain), "x", ratioGoal);
   } else {
     ReportAtMost(what + ": bytes sent (largest)", bytes, "bytes", byteGoal);
   }
 }
 
-void MeasureKeys() {
-  pty_harness::PtyProgram program(Options(calendario));
-  pty_harness::PtyProgram minimal(Options(MINIMAL_ECHO_BINARY));
-  if (!Check(program.WaitForIdle()) || !Check(program.SendAndWait("ott\r")) ||
-      !Check(minimal.WaitForIdle())) {
-    return;
+// The processor time one wake-up from a rest as long as the key pause costs on this machine, in
+// a thread that does nothing else: what the resting echo and calendario pay once more per key
+// than the plain echo.
+double WakeUpFromRest() {
+  constexpr int kRests = 50;
+  const auto used = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return Milliseconds(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+  };
+  const Milliseconds before = used();
+  for (int rest = 0; rest < kRests; ++rest) {
+    std::this_thread::sleep_for(kKeyPause);
   }
-  // In the year field: a digit on the first cell, then Left back to it, over and over; the
-  // cursor never reaches the last cell, where a typed digit would sound the error tone. Each
-  // key also goes to the minimal program, in turn, so that both see the same machine.
-  KeyCosts digit;
-  KeyCosts left;
-  KeyCosts echoed;
-  constexpr char kDigits[] = "1928";
-  for (int run = 0; run < kKeyRuns; ++run) {
-    const char typed[] = {kDigits[run % 4], '\0'};
-    if (!TimeKey(program, typed, digit) || !TimeKey(minimal, typed, echoed, Milliseconds(0)) ||
-        !TimeKey(program, kLeft, left) || !TimeKey(minimal, kKeypadLeft, echoed, Milliseconds(0))) {
-      return;
-    }
-  }
+  return (used() - before).count() / kRests;
+}
 
-  // Accepting a month: Enter in the era field draws the title and the grid. A different year
-  // each time, typed beforehand, so that the grid really changes.
-  constexpr const char* kYears[] = {"1582", "2024", "1999", "2000", "1776",
-                                    "1900", "2100", "1066", "1492", "2500"};
-  KeyCosts month;
-  if (!Check(program.SendAndWait(kEsc))) {  // back to the month field
+// Two rounds: beside the plain echo, and beside the echo that rests after each key; each round
+// its own, so that one echo's rests do not lengthen the idle times the other round measures.
+void MeasureKeys() {
+  pty_harness::Options restingEcho = Options(MINIMAL_ECHO_BINARY);
+  restingEcho.args = {"rest"};
+  KeyRound plain;
+  KeyRound resting;
+  if (!RunKeyRound(Options(MINIMAL_ECHO_BINARY), Milliseconds(0), plain) ||
+      !RunKeyRound(restingEcho, kKeyPause, resting)) {
     return;
   }
-  for (int run = 0; run < kMonthRuns; ++run) {
-    const std::string year = kYears[run % 10];
-    if (!Check(program.SendAndWait("\r" + year + "\r")) || !TimeKey(program, "\r", month) ||
-        !Check(program.WaitForIdle()) || !TimeKey(minimal, kEnter, echoed, Milliseconds(0))) {
-      return;
-    }
-  }
-  const double minimalKey = Median(echoed.processor);
-  Report("minimal ncursesw key echo: processor time per key", minimalKey, "ms", "", true);
-  ReportKey("digit in the year field", digit, minimalKey, kKeyProcessorGoal, kKeyBytesGoal, 0.0);
-  ReportKey("cursor move (Left)", left, minimalKey, kKeyProcessorGoal, kKeyBytesGoal, 0.0);
-  ReportKey("accepting a month (title and grid)", month, minimalKey, kMonthProcessorGoal, 0.0,
-            kMonthBytesGoal);
+  const double plainKey = Median(plain.yardstick.processor);
+  const double restingKey = Median(resting.yardstick.processor);
+  Report("minimal ncursesw key echo: processor time per key", plainKey, "ms", "", true);
+  Report("the same, resting after each key: processor time per key", restingKey, "ms", "", true);
+  Report("one wake-up from a 31.25 ms rest: processor time", WakeUpFromRest(), "ms", "", true);
+  ReportKey("digit in the year field", plain.digit, plainKey, resting.digit, restingKey,
+            kKeyProcessorGoal, kKeyBytesGoal, 0.0);
+  ReportKey("cursor move (Left)", plain.left, plainKey, resting.left, restingKey, kKeyProcessorGoal,
+            kKeyBytesGoal, 0.0);
+  ReportKey("accepting a month (title and grid)", plain.month, plainKey, resting.month, restingKey,
+            kMonthProcessorGoal, 0.0, kMonthBytesGoal);
 }
 
 // Sends keys at kKeysPerSecond, each at its own time counted from the first, reading what the

@@ -283,9 +283,7 @@ DateText JulianDayToDate(JulianDay jd, JulianDay reform) {
 }
 
 std::int16_t FirstWeekday(std::int16_t month, std::int16_t year, JulianDay reform) {
-  // Under the default every month begins on its 1st.
-  const std::int16_t first = reform == kDefaultReform ? 1 : FirstDayOfMonth(month, year, reform);
-  const JulianDay jd = DateToJulianDay(first, month, year, reform);
+  const JulianDay jd = DateToJulianDay(FirstDayOfMonth(month, year, reform), month, year, reform);
   // |jd| < 2^24 for every argument, and jd + 1.5 is whole; n >= 1 in the system's range.
   const std::int32_t n = RoundToInt32(jd + 1.5);
   return To16(n % 7);  // truncating: -6 to 6

@@ -120,10 +120,14 @@ int DigitsValue(std::string_view word) {
   return value;
 }
 
+// word with a to z as capitals: by hand, since toupper follows the locale the environment may
+// have loaded (where "i" has another capital, "giu" and "dic" would match no month).
 std::string InCapitals(std::string_view word) {
   std::string capitals(word);
   for (char& letter : capitals) {
-    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (letter >= 'a' && letter <= 'z') {
+      letter = static_cast<char>(letter - 'a' + 'A');
+    }
   }
   return capitals;
 }

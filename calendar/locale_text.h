@@ -1,6 +1,7 @@
 // Texts for the standard streams as the user's locale can show them: the program's Italian
 // texts are UTF-8, and where the locale's character set is not UTF-8 their accented letters
-// become the letter and an apostrophe ("è" -> "e'") and the grid's lines plain ASCII.
+// become the letter and an apostrophe ("è" -> "e'"); the printed calendar draws its grid's
+// lines in ASCII there itself.
 #pragma once
 
 #include <string>

@@ -52,16 +52,10 @@ class MonthGridTest : public ::testing::Test {
         model.RowText(row).substr(static_cast<std::size_t>(column - 1), kGridWidth));
   }
 
-  // Fills and draws month/year the way the main program does.
-  void ShowMonth(std::int16_t month, std::int16_t year) {
-    calendar::FillGrid(calendar_math::FirstWeekday(month, year),
-                       calendar_math::DaysInMonth(month, year),
-                       calendar_math::DateToJulianDay(1, month, year) - 1.0);
-    calendar::DrawGrid(kGridRow, kGridColumn);
-  }
-
-  // The same under another reform: the month from its first day that exists.
-  void ShowMonth(std::int16_t month, std::int16_t year, calendar_math::JulianDay reform) {
+  // Fills and draws month/year under reform the way the main program does: the month from its
+  // first day that exists.
+  void ShowMonth(std::int16_t month, std::int16_t year,
+                 calendar_math::JulianDay reform = calendar_math::kDefaultReform) {
     const std::int16_t first = calendar_math::FirstDayOfMonth(month, year, reform);
     calendar::FillGrid(calendar_math::FirstWeekday(month, year, reform),
                        calendar_math::DaysInMonth(month, year, reform),

@@ -30,20 +30,20 @@ constexpr std::string_view kJulianName = "giuliano";
 constexpr std::string_view kGregorianName = "gregoriano";
 
 // The dates a reform given as AAAA-MM-GG may take, as Gregorian dates.
-constexpr ReformDate kEarliestDate = {15, 10, 1582};
-constexpr ReformDate kLatestDate = {31, 12, 3000};
+constexpr CivilDate kEarliestDate = {15, 10, 1582};
+constexpr CivilDate kLatestDate = {31, 12, 3000};
 constexpr std::size_t kDateLength = 10;  // AAAA-MM-GG
 
 // The range's two ends: before the first there is only the Gregorian calendar, after the last
 // only the Julian one.
-constexpr ReformDate kFirstDayOfRange = {1, 1, -4712};
-constexpr ReformDate kLastDayOfRange = {31, 12, 3000};
+constexpr CivilDate kFirstDayOfRange = {1, 1, -4712};
+constexpr CivilDate kLastDayOfRange = {31, 12, 3000};
 
 constexpr std::string_view kJulianLine = "Calendario giuliano in tutto l'intervallo.";
 constexpr std::string_view kGregorianLine =
     "Calendario gregoriano prolettico in tutto l'intervallo.";
 
-JulianDay GregorianDay(const ReformDate& date) {
+JulianDay GregorianDay(const CivilDate& date) {
   return calendar_math::DateToJulianDay(date.day, date.month, date.year,
                                         calendar_math::kGregorianEverywhere);
 }
@@ -74,8 +74,8 @@ bool ParseReformDate(std::string_view value, JulianDay& reform) {
       !IsAllDigits(value.substr(8, 2))) {
     return false;
   }
-  const ReformDate date{ReadFieldNumber(value.substr(8, 2)), ReadFieldNumber(value.substr(5, 2)),
-                        ReadFieldNumber(value.substr(0, 4))};
+  const CivilDate date{ReadFieldNumber(value.substr(8, 2)), ReadFieldNumber(value.substr(5, 2)),
+                       ReadFieldNumber(value.substr(0, 4))};
   if (calendar_math::IsValidDate(date.day, date.month, date.year,
                                  calendar_math::kGregorianEverywhere) == 0) {
     return false;

@@ -9,20 +9,16 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/date_words.h"
 #include "calendar_math/calendar_math.h"
 
 namespace calendar {
 
-struct ReformDate {
-  std::int16_t day, month, year;
-  bool operator==(const ReformDate&) const = default;
-};
-
 // A country's change: its code, its last Julian day and its first Gregorian day.
 struct CountryReform {
   std::string_view code;  // two capitals: "IT"
-  ReformDate lastJulian;
-  ReformDate firstGregorian;
+  CivilDate lastJulian;
+  CivilDate firstGregorian;
 };
 
 // The countries that --riforma knows, in the order of --help's list (the codes that share a

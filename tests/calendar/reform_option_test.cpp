@@ -105,8 +105,8 @@ TEST(CountryReforms, EachChangeIsTwoDaysThatFollowEachOther) {
     JulianDay reform = 0.0;
     std::string error;
     ASSERT_TRUE(calendar::ParseReform(country.code, reform, error));
-    const calendar::ReformDate& last = country.lastJulian;
-    const calendar::ReformDate& first = country.firstGregorian;
+    const calendar::CivilDate& last = country.lastJulian;
+    const calendar::CivilDate& first = country.firstGregorian;
     EXPECT_EQ(calendar_math::DateToJulianDay(last.day, last.month, last.year,
                                              calendar_math::kJulianEverywhere),
               reform - 1.0);

@@ -132,8 +132,4 @@ int Main(const CalendarOptions& chosen) {
   return 0;
 }
 
-int Main() {
-  return Main(CalendarOptions{});
-}
-
 }  // namespace calendar

@@ -5,12 +5,9 @@
 
 namespace calendar {
 
-// Runs the calendar on the console's current device under options (the reform names itself on
-// the third row and shapes every month); returns exit status 0 after Esc in the form's month
-// field.
-int Main(const CalendarOptions& options);
-// Main with the default options (the 1582 reform, weeks from Sunday); a plain function, so that
-// it can be handed on as int (*)().
-int Main();
+// Runs the calendar on the console's current device under options (by default the 1582 reform
+// and weeks from Sunday; the reform names itself on the third row and shapes every month);
+// returns exit status 0 after Esc in the form's month field.
+int Main(const CalendarOptions& options = {});
 
 }  // namespace calendar

@@ -157,7 +157,7 @@ std::size_t ColourIndex(const Cell& cell) {
 
 TerminalPresenter::TerminalPresenter(bool utf8, Notices notices) : notices_(std::move(notices)) {
   const std::array<char, 128> alternate = AlternateBytes();
-  const bool lineDrawing = !CapabilityBytes("smacs").empty() && !CapabilityBytes("rmacs").empty();
+  const bool lineDrawing = output_.CanDrawLines();
   for (int glyph = 0; glyph < kGlyphs; ++glyph) {
     const auto byte = static_cast<std::uint8_t>(glyph);
     Glyph& made = glyphs_[static_cast<std::size_t>(glyph)];

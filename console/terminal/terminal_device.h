@@ -66,7 +66,8 @@ class TerminalDevice : public Device {
   void WriteIdleMark() const;
   // The signals' wait on standard input (TerminalSignals::Wait), after which every earlier look
   // at the input is out of date; follows a window change or a continue, and ends the program
-  // as by SIGHUP when the terminal has gone. Returns what ppoll returned.
+  // as by SIGHUP when the terminal has gone. Returns as TerminalSignals::Wait does: 1 when the
+  // input says something, 0 after the timeout, -1 after a wake-up signal.
   int Wait(const timespec* timeout);
   void FollowWakeUps();
   void FollowWindowSize();

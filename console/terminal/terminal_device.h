@@ -58,6 +58,7 @@ class TerminalDevice : public Device {
   bool ReadInput();
   bool LookAtInput();
   void Drain();
+  void ExpireAfterDelay();
   void Queue(const std::vector<std::string>& keys);
   void ThrowIfHungUp();
   int EscapeDelayLeft() const;

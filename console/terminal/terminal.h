@@ -9,9 +9,9 @@ namespace console {
 // Checks that standard input and output are one terminal that can show the screen (else one
 // line on stderr and status 1, the screen untouched), runs program with the terminal device
 // behind the console, restores the terminal and returns program's status (0 after Esc on the
-// window-size notice, which shows notices). A signal that would end the process (TERM, HUP,
-// INT, QUIT and the others of terminal_signals.h) restores the terminal and ends the process by
-// that signal.
+// notice for a window too small, whose texts notices gives). A signal that would end the
+// process (TERM, HUP, INT, QUIT and the others of terminal_signals.h) restores the terminal and
+// ends the process by that signal.
 int RunOnTerminal(int (*program)(), const Notices& notices);
 
 }  // namespace console

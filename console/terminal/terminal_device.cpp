@@ -135,11 +135,8 @@ bool TerminalDevice::ReadInput() {
   if (n <= 0) {
     throw TerminatingSignal{SIGHUP};
   }
-  // An Esc whose delay passed before these bytes came is a key of its own, not their start;
-  // bytes the last read left behind (it filled the buffer) were there before the delay began.
-  if (decoder_.Incomplete() && !leftBehind_ && EscapeDelayLeft() == 0) {
-    Queue(decoder_.Expire());
-  }
+  // An Esc whose delay passed before these bytes came is a key of its own, not their start.
+  ExpireAfterDelay();
   leftBehind_ = static_cast<std::size_t>(n) == sizeof buffer;
   clock_gettime(CLOCK_MONOTONIC, &lastInput_);
   Queue(decoder_.Decode(std::string_view(buffer, static_cast<std::size_t>(n))));
@@ -177,10 +174,16 @@ void TerminalDevice::Drain() {
     if (ReadInput()) {
       continue;
     }
-    if (decoder_.Incomplete() && !leftBehind_ && EscapeDelayLeft() == 0) {
-      Queue(decoder_.Expire());
-    }
+    ExpireAfterDelay();
     return;
+  }
+}
+
+// Decides what waits in the decoder once the Esc delay has passed, unless the last read left
+// bytes behind (it filled the buffer): those were there before the delay began.
+void TerminalDevice::ExpireAfterDelay() {
+  if (decoder_.Incomplete() && !leftBehind_ && EscapeDelayLeft() == 0) {
+    Queue(decoder_.Expire());
   }
 }
 

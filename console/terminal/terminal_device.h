@@ -58,6 +58,7 @@ class TerminalDevice : public Device {
   bool ReadInput();
   bool LookAtInput();
   void Drain();
+  void ExpireAfterDelay();
   void Queue(const std::vector<std::string>& keys);
   void ThrowIfHungUp();
   int EscapeDelayLeft() const;
@@ -66,7 +67,8 @@ class TerminalDevice : public Device {
   void WriteIdleMark() const;
   // The signals' wait on standard input (TerminalSignals::Wait), after which every earlier look
   // at the input is out of date; follows a window change or a continue, and ends the program
-  // as by SIGHUP when the terminal has gone. Returns what ppoll returned.
+  // as by SIGHUP when the terminal has gone. Returns as TerminalSignals::Wait does: 1 when the
+  // input says something, 0 after the timeout, -1 after a wake-up signal.
   int Wait(const timespec* timeout);
   void FollowWakeUps();
   void FollowWindowSize();

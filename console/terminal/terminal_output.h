@@ -78,6 +78,8 @@ class TerminalOutput {
   bool Clear(const Pen& pen);
   // Whether the description can set both colours of a cell.
   bool CanSetColours() const { return !foreground_.code.empty() && !background_.code.empty(); }
+  // Whether the description can switch the line-drawing set on and off (smacs, rmacs).
+  bool CanDrawLines() const { return !alternateOn_.empty() && !alternateOff_.empty(); }
   // Whether erasing (clear, ech, el) fills with the background in force.
   bool ErasesInColour() const { return erasesInColour_; }
   // Whether count cells can be erased at once with ech, or to the line's end with el.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -157,7 +158,7 @@ std::size_t ColourIndex(const Cell& cell) {
 
 TerminalPresenter::TerminalPresenter(bool utf8, Notices notices) : notices_(std::move(notices)) {
   const std::array<char, 128> alternate = AlternateBytes();
-  const bool lineDrawing = !CapabilityBytes("smacs").empty() && !CapabilityBytes("rmacs").empty();
+  const bool lineDrawing = output_.CanDrawLines();
   for (int glyph = 0; glyph < kGlyphs; ++glyph) {
     const auto byte = static_cast<std::uint8_t>(glyph);
     Glyph& made = glyphs_[static_cast<std::size_t>(glyph)];
@@ -294,16 +295,18 @@ void TerminalPresenter::PresentModel(const ScreenModel& model) {
   if (!cursorOnScreen) {
     output_.ShowCursor(false);  // hidden before anything moves it
   }
-  // After a clear, the cells it made need nothing more: blanks in its pen.
-  Pen cleared;
+  // After a clear, the cells it made need nothing more: blanks in its pen. Where the
+  // description has no way to clear, every cell goes out.
+  std::optional<Pen> cleared;
   if (whole) {
+    Pen pen;
     if (output_.ErasesInColour() && columns_ == ScreenModel::kColumns && rows_ == rows &&
         colours_ != Colours::kNone) {
       // The screen fills the window: cleared in the look most of its blanks have.
-      cleared = MostBlanks(model, rows);
+      pen = MostBlanks(model, rows);
     }
-    if (!output_.Clear(cleared)) {
-      cleared.background = Pen::kOwnColour - 1;  // no cell is as a clear made it: all go out
+    if (output_.Clear(pen)) {
+      cleared = pen;
     }
   }
   std::array<bool, ScreenModel::kColumns> wanted{};
@@ -325,7 +328,7 @@ void TerminalPresenter::PresentModel(const ScreenModel& model) {
       if (whole) {
         shown = cell;
         const Look look = LookOf(cell);
-        wants = !(Blank(look) && look.pen == cleared);
+        wants = !(cleared && Blank(look) && look.pen == *cleared);
       } else {
         wants = !(cell == shown);  // else changed and changed back
         shown = cell;

@@ -36,8 +36,6 @@ class TerminalPresenter {
   // Gives the terminal back its own colours and attributes, at once; the cursor is the modes'
   // to show (TerminalModes::Leave).
   void Restore();
-  // The bytes and the form of the last cell put: for the benchmarks and tests of the output.
-  const TerminalOutput& Output() const { return output_; }
 
  private:
   enum class Colours { kNone, kEight, kSixteen };

@@ -1,7 +1,7 @@
 // The signal handlers of the terminal device. Everything a handler touches lives in static
 // storage filled in before the first handler is installed: the ending signal seen, the
-// terminal settings to restore, the reset bytes and the watchdog's timer. Handlers make only
-// async-signal-safe calls.
+// terminal settings to restore, the reset bytes, the watchdog's timer and the self-pipe that
+// wakes the wait. Handlers make only async-signal-safe calls.
 #include "console/terminal/terminal_signals.h"
 
 #include <fcntl.h>

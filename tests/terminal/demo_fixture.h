@@ -67,6 +67,24 @@ inline constexpr int kGlyphColumn = 3;
 inline constexpr int kColourRow = 3;
 inline constexpr int kColourColumn = 30;
 
+// The cell of the demo's colour table that shows foreground (0-15) on background (0-7).
+inline pty_harness::ScreenCell ColourCell(const pty_harness::PtyProgram& program, int foreground,
+                                          int background) {
+  return program.Cell(kColourRow + background, kColourColumn + 2 * foreground);
+}
+
+// Calls check(foreground, background, cell) for every cell of the demo's colour table, each
+// traced with its colours.
+template <typename Check>
+void ForEachColourCell(const pty_harness::PtyProgram& program, const Check& check) {
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < 16; ++foreground) {
+      SCOPED_TRACE(std::to_string(foreground) + " on " + std::to_string(background));
+      check(foreground, background, ColourCell(program, foreground, background));
+    }
+  }
+}
+
 // The demo's screen without any colour: the field being edited (14) in reverse video, the
 // overwrite cursor cell (11) underlined, values and the insert cursor cell (12) in bold, every
 // other colour plain, and the letters of the colour table as written.
@@ -78,17 +96,12 @@ inline void ExpectColoursAsAttributes(const pty_harness::PtyProgram& program) {
       ASSERT_EQ(cell.background, -1) << row << "," << column;
     }
   }
-  for (int background = 0; background < 8; ++background) {
-    for (int foreground = 0; foreground < 16; ++foreground) {
-      SCOPED_TRACE(std::to_string(foreground) + " on " + std::to_string(background));
-      const pty_harness::ScreenCell cell =
-          program.Cell(kColourRow + background, kColourColumn + 2 * foreground);
-      EXPECT_EQ(cell.glyph, std::string(1, static_cast<char>('A' + foreground)));
-      EXPECT_EQ(cell.reverse, foreground == 14);
-      EXPECT_EQ(cell.underline, foreground == 11);
-      EXPECT_EQ(cell.bold, foreground == 12);
-    }
-  }
+  ForEachColourCell(program, [](int foreground, int, const pty_harness::ScreenCell& cell) {
+    EXPECT_EQ(cell.glyph, std::string(1, static_cast<char>('A' + foreground)));
+    EXPECT_EQ(cell.reverse, foreground == 14);
+    EXPECT_EQ(cell.underline, foreground == 11);
+    EXPECT_EQ(cell.bold, foreground == 12);
+  });
   EXPECT_TRUE(program.Cell(kGlyphRow, kGlyphColumn + 1).reverse) << "the glyphs are in 14";
   const pty_harness::ScreenCell title = program.Cell(1, kGlyphColumn);
   EXPECT_FALSE(title.reverse || title.underline || title.bold) << "the title is in 7";

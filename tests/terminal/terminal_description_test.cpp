@@ -23,8 +23,6 @@ constexpr char kEnd[] = "\x18";  // Ctrl+X: the demo ends with status 0
 constexpr auto kQuick = std::chrono::seconds(2);
 constexpr long kMostKib = 16 * 1024;
 
-using terminal_test::kColourColumn;
-using terminal_test::kColourRow;
 using terminal_test::kGlyphColumn;
 using terminal_test::kGlyphRow;
 
@@ -63,8 +61,8 @@ void ExpectNoColour(const PtyProgram& program) {
 
 void ExpectColours(const PtyProgram& program) {
   ExpectTitle(program);
-  EXPECT_EQ(program.Cell(kColourRow + 1, kColourColumn + 2 * 14).foreground, 11);  // 14 on 1
-  EXPECT_EQ(program.Cell(kColourRow + 1, kColourColumn + 2 * 14).background, 4);
+  EXPECT_EQ(terminal_test::ColourCell(program, 14, 1).foreground, 11);
+  EXPECT_EQ(terminal_test::ColourCell(program, 14, 1).background, 4);
 }
 
 void ExpectScreenAsUsual(const PtyProgram& program) {

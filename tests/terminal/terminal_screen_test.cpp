@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -21,8 +18,6 @@ using pty_harness::PtyProgram;
 using terminal_test::DemoOptions;
 using terminal_test::RowWith;
 
-using terminal_test::kColourColumn;
-using terminal_test::kColourRow;
 using terminal_test::kGlyphColumn;
 using terminal_test::kGlyphRow;
 
@@ -54,17 +49,13 @@ TEST(TerminalScreen, ShowsEveryGlyphAndColourAsTheTerminalSeesThem) {
     EXPECT_EQ(cell.foreground, kTerminalIndex[14]);
     EXPECT_EQ(cell.background, kTerminalIndex[1]);
   }
-  for (int background = 0; background < 8; ++background) {
-    for (int foreground = 0; foreground < 16; ++foreground) {
-      SCOPED_TRACE(std::to_string(foreground) + " on " + std::to_string(background));
-      const pty_harness::ScreenCell cell =
-          program.Cell(kColourRow + background, kColourColumn + 2 * foreground);
-      EXPECT_EQ(cell.glyph, std::string(1, static_cast<char>('A' + foreground)));
-      EXPECT_EQ(cell.foreground, kTerminalIndex[foreground]);
-      EXPECT_EQ(cell.background, kTerminalIndex[background]);
-      EXPECT_FALSE(cell.bold);
-    }
-  }
+  terminal_test::ForEachColourCell(
+      program, [](int foreground, int background, const pty_harness::ScreenCell& cell) {
+        EXPECT_EQ(cell.glyph, std::string(1, static_cast<char>('A' + foreground)));
+        EXPECT_EQ(cell.foreground, kTerminalIndex[foreground]);
+        EXPECT_EQ(cell.background, kTerminalIndex[background]);
+        EXPECT_FALSE(cell.bold);
+      });
   EXPECT_TRUE(program.CursorVisible());
   EXPECT_EQ(program.CursorRow(), terminal_test::kCursorRow);
   EXPECT_EQ(program.CursorColumn(), terminal_test::kCursorColumn);
@@ -157,23 +148,19 @@ TEST(TerminalScreen, ShowsANoticeInASmallWindowAndTheSameScreenWhenItIsLargeAgai
 
 // The demo's colour table as an 8-colour terminal shows it: the bright foregrounds in bold.
 void ExpectBrightColoursInBold(const PtyProgram& program) {
-  for (int background = 0; background < 8; ++background) {
-    for (int foreground = 0; foreground < 16; ++foreground) {
-      SCOPED_TRACE(std::to_string(foreground) + " on " + std::to_string(background));
-      const pty_harness::ScreenCell cell =
-          program.Cell(kColourRow + background, kColourColumn + 2 * foreground);
-      EXPECT_EQ(cell.background, kTerminalIndex[background]);
-      EXPECT_EQ(cell.bold, foreground >= 8);
-      if (background == 7 && foreground % 8 == 7) {
-        // Light grey on light grey has no pair of its own: a blank, or black in bold.
-        EXPECT_EQ(cell.glyph, foreground == 7 ? " " : "P");
-        EXPECT_EQ(cell.foreground, 0);
-      } else {
-        EXPECT_EQ(cell.glyph, std::string(1, static_cast<char>('A' + foreground)));
-        EXPECT_EQ(cell.foreground, kTerminalIndex[foreground % 8]);
-      }
-    }
-  }
+  terminal_test::ForEachColourCell(
+      program, [](int foreground, int background, const pty_harness::ScreenCell& cell) {
+        EXPECT_EQ(cell.background, kTerminalIndex[background]);
+        EXPECT_EQ(cell.bold, foreground >= 8);
+        if (background == 7 && foreground % 8 == 7) {
+          // Light grey on light grey has no pair of its own: a blank, or black in bold.
+          EXPECT_EQ(cell.glyph, foreground == 7 ? " " : "P");
+          EXPECT_EQ(cell.foreground, 0);
+        } else {
+          EXPECT_EQ(cell.glyph, std::string(1, static_cast<char>('A' + foreground)));
+          EXPECT_EQ(cell.foreground, kTerminalIndex[foreground % 8]);
+        }
+      });
 }
 
 // A terminal description of the test's own: 8 colours set by setf and setb, which count

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/median.h"
 #include "console/terminal/terminal_idle_mark.h"
 #include "test_kit/pty_harness.h"
 
@@ -29,6 +30,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+using bench::Median;
 
 // The program measured: the build's own calendario, or another build of it named as the first
 // argument ("" for the own), to compare the two. A second argument "start" measures the
@@ -72,15 +74,6 @@ pty_harness::Options Options(const char* path) {
   pty_harness::Options options;
   options.path = path;
   return options;
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) {
-    return 0.0;
-  }
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
 double Largest(const std::vector<double>& values) {

@@ -17,8 +17,6 @@
 
 #include "bench/median.h"
 
-extern char** environ;
-
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -1,13 +1,12 @@
 // calendario measured as a person runs it, through the pseudo-terminal harness, on an 80x25
-// xterm-256color window in a UTF-8 locale: start-up to the first complete frame and peak
-// memory beside a minimal ncursesw program (run alternately, so that both see the same machine),
-// the bytes of the first paint and of each key beside the fewest that draw the same
-// (FewestBytes), the time each key costs and its processor time beside a minimal ncursesw program
-// that echoes keys, in two rounds: beside the echo as it is, and beside the echo resting after
-// each key as calendario's field editor does (in each round the keys go to both programs in
-// turn), the lag after keys typed at a held-down key's
-// repeat rate, and the processor time used while the form waits. Prints one table: each
-// figure, its goal, and whether it is met. Times are medians over the runs.
+// xterm-256color window in a UTF-8 locale: start-up to the first complete frame and peak memory
+// beside a minimal ncursesw program (run alternately, so that both see the same machine), the bytes
+// of the first paint and of each key beside the fewest that draw the same (FewestBytes), the time
+// each key costs and its processor time beside a minimal ncursesw program that echoes keys, in two
+// rounds: beside the echo as it is, and beside the echo resting after each key as calendario's
+// field editor does (in each round the keys go to both programs in turn), the lag after keys typed
+// at a held-down key's repeat rate, and the processor time used while the form waits. Prints one
+// table: each figure, its goal, and whether it is met. Times are medians over the runs.
 #include <unistd.h>
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 # calendario as a person runs it, measured through the pseudo-terminal harness: start-up time
-# and peak memory beside a minimal ncursesw program, the time, processor time and bytes each key
-# costs (beside a minimal program that echoes keys), the lag after fast typing, and the processor
-# time used while the form waits. A plain program that prints one table.
+# and peak memory beside a minimal ncursesw program, the bytes of the first paint and of each key
+# beside the fewest that draw the same, the time and processor time each key costs beside a
+# minimal program that echoes keys (as it is, and resting after each key), the lag after fast
+# typing, and the processor time used while the form waits. A plain program that prints one table.
 if(NOT TARGET pty_harness OR NOT TARGET calendario)
   return()
 endif()

@@ -1,13 +1,12 @@
 // calendario measured as a person runs it, through the pseudo-terminal harness, on an 80x25
-// xterm-256color window in a UTF-8 locale: start-up to the first complete frame and peak
-// memory beside a minimal ncursesw program (run alternately, so that both see the same machine),
-// the bytes of the first paint and of each key beside the fewest that draw the same
-// (FewestBytes), the time each key costs and its processor time beside a minimal ncursesw program
-// that echoes keys, in two rounds: beside the echo as it is, and beside the echo resting after
-// each key as calendario's field editor does (in each round the keys go to both programs in
-// turn), the lag after keys typed at a held-down key's
-// repeat rate, and the processor time used while the form waits. Prints one table: each
-// figure, its goal, and whether it is met. Times are medians over the runs.
+// xterm-256color window in a UTF-8 locale: start-up to the first complete frame and peak memory
+// beside a minimal ncursesw program (run alternately, so that both see the same machine), the bytes
+// of the first paint and of each key beside the fewest that draw the same (FewestBytes), the time
+// each key costs and its processor time beside a minimal ncursesw program that echoes keys, in two
+// rounds: beside the echo as it is, and beside the echo resting after each key as calendario's
+// field editor does (in each round the keys go to both programs in turn), the lag after keys typed
+// at a held-down key's repeat rate, and the processor time used while the form waits. Prints one
+// table: each figure, its goal, and whether it is met. Times are medians over the runs.
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/median.h"
 #include "console/terminal/terminal_idle_mark.h"
 #include "test_kit/pty_harness.h"
 
@@ -29,6 +29,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+using bench::Median;
 
 // The program measured: the build's own calendario, or another build of it named as the first
 // argument ("" for the own), to compare the two. A second argument "start" measures the
@@ -72,15 +73,6 @@ pty_harness::Options Options(const char* path) {
   pty_harness::Options options;
   options.path = path;
   return options;
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) {
-    return 0.0;
-  }
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
 double Largest(const std::vector<double>& values) {

@@ -11,6 +11,7 @@ if(NOT NCAL_PROGRAM)
 endif()
 
 add_executable(printed_month_bench ${CMAKE_CURRENT_LIST_DIR}/printed_month_bench.cpp)
+target_include_directories(printed_month_bench PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(printed_month_bench PRIVATE calendario_warnings)
 target_compile_definitions(printed_month_bench PRIVATE
   CALENDARIO_BINARY="$<TARGET_FILE:calendario>" NCAL_BINARY="${NCAL_PROGRAM}")

@@ -10,17 +10,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/median.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using bench::Median;
 
 constexpr int kRuns = 1000;         // pairs of runs
 constexpr int kWarmUpRuns = 20;     // pairs not counted: the page cache and the loader warm up
@@ -78,12 +78,6 @@ Run RunOnce(const Program& program) {
   run.processorMilliseconds = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && run.bytes > 0;
   return run;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
 }  // namespace

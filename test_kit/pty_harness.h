@@ -159,8 +159,9 @@ class PtyProgram {
   int bells_ = 0;
 };
 
-// What a program wrote when run without a terminal (standard input /dev/null, standard output
-// and error to pipes, no controlling terminal).
+// What a program wrote when run without a terminal (standard input /dev/null, standard error to
+// a pipe, no controlling terminal) and how it ended; out stays empty unless standard output was
+// the pipe that is read.
 struct PipedRun {
   ExitStatus status;
   std::string out;
@@ -170,7 +171,9 @@ struct PipedRun {
 // usual), /dev/full (every write fails with ENOSPC), a pipe whose reading end is already
 // closed (EPIPE, or SIGPIPE), or nowhere: the descriptor closed (EBADF).
 enum class StandardOutput { kPipe, kFullDevice, kClosedPipe, kClosed };
-PipedRun RunWithoutTerminal(const Options& options, StandardOutput out = StandardOutput::kPipe);
+// Runs the program that options name in that way, its standard output where says, until it
+// ends; a test failure, and the program killed, when it has not ended within the timeout.
+PipedRun RunWithoutTerminal(const Options& options, StandardOutput where = StandardOutput::kPipe);
 
 // Expects the terminal as the user had it once the program has ended: alternate screen left,
 // cursor shown, echo, line editing, signals and CR translation back on.

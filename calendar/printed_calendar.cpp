@@ -8,7 +8,7 @@
 
 #include "calendar/calendar_texts.h"
 #include "calendar/date_words.h"
-#include "calendar/easter.h"
+#include "chronology/easter.h"
 #include "calendar_math/calendar_math.h"
 #include "console/cp437.h"
 
@@ -90,7 +90,7 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 // The Easter line of the year, or "" before AD 326.
 std::string EasterLine(std::int16_t year, calendar_math::JulianDay reform) {
-  if (year < kFirstEasterYear) {
+  if (year < chronology::kFirstEasterYear) {
     return "";
   }
   constexpr std::int16_t kMarch = 3;
@@ -100,10 +100,10 @@ std::string EasterLine(std::int16_t year, calendar_math::JulianDay reform) {
   calendar_math::JulianDay jd = 0.0;
   if (calendar_math::DateToJulianDay(kEquinoxDay, kMarch, year, calendar_math::kJulianEverywhere) <
       reform) {
-    JulianEaster(year, month, day);
+    chronology::JulianEaster(year, month, day);
     jd = calendar_math::DateToJulianDay(day, month, year, calendar_math::kJulianEverywhere);
   } else {
-    GregorianEaster(year, month, day);
+    chronology::GregorianEaster(year, month, day);
     jd = calendar_math::DateToJulianDay(day, month, year, calendar_math::kGregorianEverywhere);
   }
   const CivilDate shown = DateOf(calendar_math::JulianDayToDate(jd, reform));

@@ -1,6 +1,7 @@
 # Reads every #include of the program's folders and fails when one crosses the layers:
-#   calendar -> field_editor -> console, calendar -> calendar_math, console/terminal -> console,
-#   and console -> calendar_math, the dependency-free bottom (for its decimal text writer);
+#   calendar -> field_editor -> console, calendar -> chronology -> calendar_math,
+#   console/terminal -> console, and console -> calendar_math, the dependency-free bottom (for
+#   its decimal text writer);
 #   only calendar/main.cpp reaches console/terminal/; nothing of the program includes the test
 #   kit or the tests; only console/terminal/ includes curses, terminal, signal or sound headers.
 # Run as: cmake -DSOURCE_DIR=<repository> -P check_layering.cmake
@@ -8,11 +9,12 @@ cmake_minimum_required(VERSION 3.25)
 
 # The project folders each layer may include from, its own among them.
 set(allowed_calendar_math calendar_math)
+set(allowed_chronology chronology calendar_math)
 set(allowed_console console calendar_math)
 set(allowed_console_terminal console console/terminal calendar_math)
 set(allowed_field_editor field_editor console)
-set(allowed_calendar calendar calendar_math field_editor console)
-set(program_layers calendar_math console console/terminal field_editor calendar)
+set(allowed_calendar calendar chronology calendar_math field_editor console)
+set(program_layers calendar_math chronology console console/terminal field_editor calendar)
 
 # System headers that belong to the terminal layer alone.
 set(terminal_headers_regex

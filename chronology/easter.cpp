@@ -1,8 +1,8 @@
 // The two computus rules as integer arithmetic on positive years, so every remainder is the
 // usual one. The names are the customary letters of the tabular methods.
-#include "calendar/easter.h"
+#include "chronology/easter.h"
 
-namespace calendar {
+namespace chronology {
 namespace {
 
 // 22 March, the earliest Easter, counted so that the month is the count over 31 and the day
@@ -42,4 +42,4 @@ void GregorianEaster(std::int16_t year, std::int16_t& month, std::int16_t& day) 
   SplitMarchDay(h + l - 7 * m + kEarliestEasterCount, month, day);
 }
 
-}  // namespace calendar
+}  // namespace chronology

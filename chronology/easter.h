@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace calendar {
+namespace chronology {
 
 // The first year for which the rules give Easter.
 inline constexpr std::int16_t kFirstEasterYear = 326;
@@ -17,4 +17,4 @@ void JulianEaster(std::int16_t year, std::int16_t& month, std::int16_t& day);
 // calendar: 22 March to 25 April.
 void GregorianEaster(std::int16_t year, std::int16_t& month, std::int16_t& day);
 
-}  // namespace calendar
+}  // namespace chronology

@@ -1,0 +1,2 @@
+// Allowed: the layer below.
+#include "calendar_math/calendar_math.h"

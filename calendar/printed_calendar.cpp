@@ -8,8 +8,8 @@
 
 #include "calendar/calendar_texts.h"
 #include "calendar/date_words.h"
-#include "chronology/easter.h"
 #include "calendar_math/calendar_math.h"
+#include "chronology/easter.h"
 #include "console/cp437.h"
 
 namespace calendar {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calendar_math/calendar_math.h"
+#include "calendar_math/civil_date.h"
 
 namespace calendar {
 
@@ -27,13 +28,7 @@ std::string DayAfter(std::string_view article, int day);
 // The weekday, 0 (Sunday) to 6, of the day that begins at jd (a midnight of the range).
 int WeekdayOf(calendar_math::JulianDay jd);
 
-// A civil date: day 1-31, month 1-12, astronomical year, in whichever calendar it names.
-struct CivilDate {
-  std::int16_t day = 0;
-  std::int16_t month = 0;
-  std::int16_t year = 0;
-  bool operator==(const CivilDate&) const = default;
-};
+using calendar_math::CivilDate;
 // The day, month and year of the date text of jd (calendar_math::JulianDayToDate).
 CivilDate DateOf(const calendar_math::DateText& text);
 

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "calendar_math/calendar_math.h"
+#include "calendar_math/civil_date.h"
 #include "calendar_math/shortest_decimal.h"
 
 namespace calendar_math {
@@ -226,20 +227,29 @@ JulianDay DateToJulianDay(std::int16_t day, std::int16_t month, std::int16_t yea
   return gregorian + 1.0 > reform ? gregorian : Midnight(julian);
 }
 
-DateText JulianDayToDate(JulianDay jd, JulianDay reform) {
-  // Step 1: Z is the number of the civil day (0 to 2817152 in the range), F the fraction since
-  // midnight (0 for a midnight).
-  const double x = jd + 0.5;
-  const std::int32_t Z = FloorClampedToInt32(x);
-  const double F = x - static_cast<double>(Z);
+namespace {
 
-  // Step 2: the Gregorian correction from the reform's day on (day Z is Gregorian when its
-  // midnight Z - 0.5 is at or after the reform's day; Z + 0.5 is exact in a double). Under the
-  // default Z - 1867216.25 > 0 here; a proleptic Gregorian day before 1867216 needs the floor.
-  // The quotient's magnitude is below 58800 (alpha is 11 to 26 for the default's range), and
-  // alpha wraps to 16 bits above 32767 (Z above 1.2e9).
+// Steps 1 to 9 of JulianDayToDate: the date of day Z, whole, as 16-bit year and month and the
+// day as the 64-bit whole count it is before any wrap.
+struct DateSteps {
+  std::int16_t year;
+  std::int16_t month;
+  std::int64_t day;
+};
+
+bool ZIsGregorian(std::int32_t Z, JulianDay reform) {
+  // Day Z is Gregorian when its midnight Z - 0.5 is at or after the reform's day; Z + 0.5 is
+  // exact in a double.
+  return static_cast<double>(Z) + 0.5 > reform;
+}
+
+DateSteps DateOfDay(std::int32_t Z, JulianDay reform) {
+  // Step 2: the Gregorian correction from the reform's day on. Under the default
+  // Z - 1867216.25 > 0 here; a proleptic Gregorian day before 1867216 needs the floor. The
+  // quotient's magnitude is below 58800 (alpha is 11 to 26 for the default's range), and alpha
+  // wraps to 16 bits above 32767 (Z above 1.2e9).
   std::int32_t A = Z;
-  if (static_cast<double>(Z) + 0.5 > reform) {
+  if (ZIsGregorian(Z, reform)) {
     const std::int16_t alpha =
         To16(FloorToInt32((static_cast<double>(Z) - kGregorianEpoch) / kDaysPerGregorianCentury));
     A = To32(static_cast<std::int64_t>(Z) + 1 + alpha - (alpha >> 2));  // >> 2: floor(alpha / 4)
@@ -260,6 +270,18 @@ DateText JulianDayToDate(JulianDay jd, JulianDay reform) {
   const std::int64_t day_whole = B_minus_D - FloorToInt32(kDaysPerMonthFactor * E);
   const std::int16_t month = E < 14 ? To16(E - 1) : To16(E - 13);
   const std::int16_t year = month > 2 ? To16(C - kYearShift) : To16(C - (kYearShift - 1));
+  return {year, month, day_whole};
+}
+
+}  // namespace
+
+DateText JulianDayToDate(JulianDay jd, JulianDay reform) {
+  // Step 1: Z is the number of the civil day (0 to 2817152 in the range), F the fraction since
+  // midnight (0 for a midnight).
+  const double x = jd + 0.5;
+  const std::int32_t Z = FloorClampedToInt32(x);
+  const double F = x - static_cast<double>(Z);
+  const auto [year, month, day_whole] = DateOfDay(Z, reform);
 
   // Step 10: the three right-aligned pieces.
   std::array<char, kDateTextWidth> text{};
@@ -280,6 +302,26 @@ DateText JulianDayToDate(JulianDay jd, JulianDay reform) {
     }
   }
   return DateText(text.data(), text.size());
+}
+
+bool IsGregorianDay(JulianDay jd, JulianDay reform) {
+  return ZIsGregorian(FloorClampedToInt32(jd + 0.5), reform);
+}
+
+CivilDate CivilDateOf(JulianDay jd, JulianDay reform) {
+  const auto [year, month, day] = DateOfDay(FloorClampedToInt32(jd + 0.5), reform);
+  return {static_cast<std::int16_t>(day), month, year};  // the day wraps as the text's field
+}
+
+JulianDay JulianDayOf(const CivilDate& date, JulianDay reform) {
+  return DateToJulianDay(date.day, date.month, date.year, reform);
+}
+
+int WeekdayOf(JulianDay jd) {
+  // Day 0 was a Monday, so day n is weekday (n + 1) mod 7, taken as the floor remainder.
+  const std::int64_t n = FloorClampedToInt32(jd + 0.5);
+  const std::int64_t weekday = (n + 1) % 7;
+  return static_cast<int>(weekday < 0 ? weekday + 7 : weekday);
 }
 
 std::int16_t FirstWeekday(std::int16_t month, std::int16_t year, JulianDay reform) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "calendar/calendar_texts.h"
-#include "console/colours.h"
 #include "console/console.h"
+#include "field_editor/field_looks.h"
 
 namespace calendar {
 namespace {
@@ -27,7 +27,6 @@ constexpr std::int16_t kEraFieldLength = 1;
 constexpr std::int16_t kEraHintColumn = 49;
 
 constexpr std::int16_t kLabelColour = 7;
-constexpr std::int16_t kValueColour = console::kValueColour;
 
 constexpr char kBeforeChrist = 'A';
 constexpr char kAfterChrist = 'D';
@@ -49,7 +48,7 @@ void DrawOpening(std::int16_t row, std::int16_t year, const std::string& era) {
   WriteAt(row, kMonthLabelColumn, "Mese: ");
   WriteAt(row, kYearLabelColumn, "Anno: ");
   WriteAt(row, kYearTextColumn, std::string(static_cast<std::size_t>(kYearTextWidth), ' '));
-  console::SetColours(kValueColour);
+  field_editor::UseLook(field_editor::kValueLook);
   WriteAt(row, kYearTextColumn, NumberText(year));
   WriteAt(row, kEraFieldColumn, era);
   console::SetColours(kLabelColour);
@@ -88,7 +87,7 @@ void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::st
         // The field shows its own sign: the sign place before it is blank while it is edited
         // (a "-" left there by the opening would read "--5"), and stays so until the form
         // opens again.
-        console::SetColours(kValueColour);
+        field_editor::UseLook(field_editor::kValueLook);
         WriteAt(row, kYearTextColumn, " ");
         console::SetColours(kLabelColour);
         exitKey = 0;
@@ -127,7 +126,7 @@ void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::st
           console::Beep();
           year = CurrentYear();
           era.assign(1, kAfterChrist);
-          console::SetColours(kValueColour);
+          field_editor::UseLook(field_editor::kValueLook);
           WriteAt(row, kEraFieldColumn, era);
           console::SetColours(kLabelColour);
           step = Step::kYear;

@@ -20,7 +20,8 @@ int RunCalendar() {
 const console::Notices kNotices = {
     {"Finestra troppo piccola: servono almeno 80 colonne per 24 righe, ora {size}",
      "Finestra troppo piccola ({size}): servono almeno 80x24", "Servono 80x24, ora {size}"},
-    "Esc per uscire"};
+    "Esc per uscire",
+    24};  // row 25 only ever holds the screen's background
 
 }  // namespace
 

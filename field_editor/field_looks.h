@@ -1,38 +1,32 @@
-// The console's colour contract: the foregrounds that carry a meaning on the program's screen
-// (the field being edited, its cursor cell, the values written), and what stands for each on a
-// terminal without colours. The field editor and the form write in these colours; a device
-// that cannot show colours shows their attributes instead, so that the editing stays visible.
+// How the field editor's cells look: the colour of each meaning on the screen (the field being
+// edited, its cursor cell, the values written) and the emphasis that stands for it where colours
+// cannot show. The editor writes each cell with both, and the date form writes its values so.
 #pragma once
 
 #include <cstdint>
 
-namespace console {
+#include "console/console.h"
+#include "console/screen_model.h"
 
-// A field while it is being edited.
-inline constexpr std::int16_t kFieldColour = 14;
-// The cell under the field's cursor in overwrite mode.
-inline constexpr std::int16_t kOverwriteCursorColour = 11;
-// The values written (a finished field) and the cell under the cursor in insert mode.
-inline constexpr std::int16_t kValueColour = 12;
+namespace field_editor {
 
-// The attribute that stands for a colour where there are none.
-enum class Emphasis { kNone, kReverse, kUnderline, kBold };
+// A colour with the emphasis that stands for it on a screen without colours.
+struct Look {
+  std::int16_t colour;
+  console::Emphasis emphasis;
+};
 
-// A foreground's attribute on a terminal without colours: the field in reverse video, the
-// overwrite cursor cell underlined, values and the insert cursor cell in bold, every other
-// colour plain. Each has an attribute of its own, and both cursor cells break the reverse
-// field, so they show wherever they stand, on a filler as on a letter.
-constexpr Emphasis MonochromeEmphasis(int foreground) {
-  switch (foreground) {
-    case kFieldColour:
-      return Emphasis::kReverse;
-    case kOverwriteCursorColour:
-      return Emphasis::kUnderline;
-    case kValueColour:
-      return Emphasis::kBold;
-    default:
-      return Emphasis::kNone;
-  }
+// A field while it is being edited: reverse video without colours.
+inline constexpr Look kFieldLook = {14, console::Emphasis::kReverse};
+// The cell under the field's cursor in overwrite mode: underlined without colours, so that it
+// breaks the reverse field and shows on a filler as on a letter.
+inline constexpr Look kOverwriteCursorLook = {11, console::Emphasis::kUnderline};
+// The values written (a finished field) and the cell under the cursor in insert mode: bold.
+inline constexpr Look kValueLook = {12, console::Emphasis::kBold};
+
+// Sets look's colour and emphasis for the cells written next; the background stays.
+inline void UseLook(const Look& look) {
+  console::SetColours(look.colour, look.emphasis);
 }
 
-}  // namespace console
+}  // namespace field_editor

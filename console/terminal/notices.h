@@ -1,5 +1,6 @@
-// The texts the terminal device shows on its own, given by the program: the notice for a
-// window too small for the screen, and the way out under it. Texts are plain ASCII.
+// What the program tells the terminal device about the window it needs: the rows of the
+// screen it uses (from row 1), and the texts the device shows on its own when the window is
+// smaller, the notice and the way out under it. Texts are plain ASCII.
 #pragma once
 
 #include <string>
@@ -16,6 +17,9 @@ struct Notices {
   std::vector<std::string> tooSmall;
   // The line under the notice: how to leave (Esc).
   std::string wayOut;
+  // The rows from the top that the program's screen uses (1-25): a window with fewer is too
+  // small; the rows below them are shown only where the window has them.
+  int rowsNeeded = 25;
 };
 
 }  // namespace console

@@ -53,7 +53,8 @@ int Probe() {
 // The demo's own texts for a window too small, longest first.
 const console::Notices kNotices = {
     {"Finestra di {size}: troppo piccola per 80x24", "{size}: troppo piccola", "{size}"},
-    "Esc: fine"};
+    "Esc: fine",
+    24};
 
 }  // namespace
 

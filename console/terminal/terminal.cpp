@@ -180,7 +180,10 @@ int RunOnTerminal(int (*program)(), const Notices& notices) {
     }
     TerminalModes modes(saved);
     TerminalSignals::SetResetBytes(modes.ResetBytes());
+    // Started in the background, the process stops in Enter until it is in the foreground;
+    // the continue that brought it there has nothing to bring back.
     modes.Enter();
+    TerminalSignals::ForgetContinued();
     TerminalDevice device(LocaleIsUtf8(), signals, modes, notices);
     InstalledDevice installed(device);
     try {

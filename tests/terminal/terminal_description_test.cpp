@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "test_kit/job_control.h"
 #include "test_kit/pty_harness.h"
 #include "tests/terminal/demo_fixture.h"
 
@@ -168,13 +169,16 @@ TEST(TerminalDescription, NoDescriptionOrEnvironmentCanCrashHangOrGarbleTheProgr
 // vt100 draws lines from the character set it designates as G1 (enacs); a shell that resets
 // G1 while the program is stopped must not leave the frame in letters after it continues.
 TEST(TerminalDescription, AResumeSendsWhatAStartSendsBeforeTheRepaint) {
-  PtyProgram program(DemoOptions("vt100", "C"));
+  pty_harness::JobShell shell;
+  shell.stopped = "\r\n[1]+  Stopped\r\n$ \x1b)B";
+  PtyProgram program(pty_harness::UnderJobControl(DemoOptions("vt100", "C"), shell));
+  ASSERT_TRUE(program.WaitForIdle());
   ASSERT_TRUE(program.SendAndWait("x"));
   ASSERT_EQ(GlyphAt(program, 0xC4), "─");
   const std::string before = program.ScreenText();
+  const std::size_t from = program.Output().size();
   program.Signal(SIGTSTP);
-  program.WriteAsAnotherProgram("\r\n[1]+  Stopped\r\n$ \x1b)B");
-  program.Signal(SIGCONT);
+  ASSERT_TRUE(pty_harness::WaitForStopReport(program, from));
   ASSERT_TRUE(program.WaitForIdle());
   EXPECT_EQ(GlyphAt(program, 0xC4), "─");
   EXPECT_EQ(GlyphAt(program, 0xDA), "┌");

@@ -32,7 +32,7 @@ constexpr int kQueuedNotes = 100;  // 12.5 s of notes, far beyond any test's dea
 constexpr auto kReadingTime = std::chrono::milliseconds(300);
 
 // How a row puts the demo under stress before the signal.
-enum class Before { kNothing, kNotesQueued, kOutputStalled };
+enum class Before { kNothing, kNotesQueued, kOutputStalled, kOutputStoppedByXoff };
 
 struct SignalRow {
   const char* label;
@@ -49,6 +49,8 @@ const SignalRow kSignalRows[] = {
     {"SIGQUIT with notes queued", Before::kNotesQueued, SIGQUIT},
     {"SIGTERM with output stalled", Before::kOutputStalled, SIGTERM},
     {"SIGHUP with output stalled", Before::kOutputStalled, SIGHUP},
+    {"SIGTERM with output stopped by XOFF", Before::kOutputStoppedByXoff, SIGTERM},
+    {"SIGINT with output stopped by XOFF", Before::kOutputStoppedByXoff, SIGINT},
     {"SIGUSR1", Before::kNothing, SIGUSR1},
     {"SIGUSR2", Before::kNothing, SIGUSR2},
     {"SIGALRM", Before::kNothing, SIGALRM},
@@ -75,11 +77,17 @@ TEST(TerminalControl, EverySignalThatEndsTheProgramRestoresTheTerminal) {
       program.Send(Repeated(kPlay, kQueuedNotes));
     } else if (row.before == Before::kOutputStalled) {
       ASSERT_TRUE(program.StallOutput());
+    } else if (row.before == Before::kOutputStoppedByXoff) {
+      program.FlowControl(false);
+      program.Send("x");  // a frame to write that cannot go out
     }
     const auto start = std::chrono::steady_clock::now();
     program.Signal(row.signal);
     if (row.before == Before::kOutputStalled) {
       EXPECT_TRUE(program.WaitForEndUnread()) << "a stalled terminal stays stalled";
+    } else if (row.before == Before::kOutputStoppedByXoff) {
+      EXPECT_TRUE(program.WaitForEndUnread());
+      program.FlowControl(true);  // the reset bytes must have gone out, not wait for this
     }
     const pty_harness::ExitStatus status = program.WaitForExit();
     EXPECT_FALSE(status.exited);

@@ -13,6 +13,7 @@
 #include "chronology/easter.h"
 #include "console/cp437.h"
 #include "texts/calendar_words.h"
+#include "texts/catalogue.h"
 #include "texts/date_words.h"
 
 namespace printed_calendar {
@@ -76,7 +77,7 @@ std::string HeaderLine(WeekStart start) {
   std::string line(1, console::kBoxVertical);
   for (int column = 0; column < kWeekdays; ++column) {
     const int weekday = start == WeekStart::kMonday ? (column + 1) % kWeekdays : column;
-    line += texts::kWeekdayHeads[weekday];
+    line += texts::Shown().calendar.weekdayHeads[static_cast<std::size_t>(weekday)];
     line += ' ';
     line += console::kBoxVertical;
   }
@@ -162,8 +163,9 @@ std::string EasterLine(std::int16_t year, calendar_math::JulianDay reform) {
     jd = calendar_math::DateToJulianDay(day, month, year, calendar_math::kGregorianEverywhere);
   }
   const CivilDate shown = texts::DateOf(calendar_math::JulianDayToDate(jd, reform));
-  return "Pasqua: " + texts::WeekdayWord(calendar_math::WeekdayOf(jd)) + " " +
-         std::to_string(shown.day) + " " + texts::MonthWord(shown.month) + "\n";
+  return std::string(texts::Shown().printed.easter) +
+         texts::WeekdayWord(calendar_math::WeekdayOf(jd)) + " " + std::to_string(shown.day) + " " +
+         texts::MonthWord(shown.month) + "\n";
 }
 
 // A month of the year: its name in the middle of the grid's width, then its grid; every line

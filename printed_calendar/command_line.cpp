@@ -161,8 +161,8 @@ std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year
   day = static_cast<std::int16_t>(number);
   if (calendar_math::IsValidDate(day, month, year, reform) == 0) {
     const calendar_math::MonthShape shape = calendar_math::MonthShapeOf(month, year, reform);
-    const CivilDate last = texts::DateOf(
-        calendar_math::JulianDayToDate(shape.dayBeforeFirst + shape.dayCount, reform));
+    const CivilDate last =
+        calendar_math::CivilDateOf(shape.dayBeforeFirst + shape.dayCount, reform);
     return Filled(Said().dayPastMonth, {{"word", word},
                                         {"month", MonthWord(month)},
                                         {"year", YearWords(year)},
@@ -172,8 +172,9 @@ std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year
     return "";
   }
   // A valid date that does not exist: one of the days the reform dropped.
-  const CivilDate before = texts::DateOf(calendar_math::JulianDayToDate(reform - 1.0, reform));
-  const CivilDate after = texts::DateOf(calendar_math::JulianDayToDate(reform, reform));
+  const calendar_math::ReformChange change = calendar_math::ReformChangeOf(reform);
+  const CivilDate& before = change.lastJulian;
+  const CivilDate& after = change.firstGregorian;
   const bool otherYear = before.year != after.year;
   std::string afterText = DayAfter(the, after.day);
   if (otherYear || before.month != after.month) {

@@ -154,15 +154,16 @@ std::string EasterLine(std::int16_t year, calendar_math::JulianDay reform) {
   std::int16_t month = 0;
   std::int16_t day = 0;
   calendar_math::JulianDay jd = 0.0;
-  if (calendar_math::DateToJulianDay(kEquinoxDay, kMarch, year, calendar_math::kJulianEverywhere) <
-      reform) {
+  const calendar_math::JulianDay julianEquinox =
+      calendar_math::DateToJulianDay(kEquinoxDay, kMarch, year, calendar_math::kJulianEverywhere);
+  if (!calendar_math::IsGregorianDay(julianEquinox, reform)) {
     chronology::JulianEaster(year, month, day);
     jd = calendar_math::DateToJulianDay(day, month, year, calendar_math::kJulianEverywhere);
   } else {
     chronology::GregorianEaster(year, month, day);
     jd = calendar_math::DateToJulianDay(day, month, year, calendar_math::kGregorianEverywhere);
   }
-  const CivilDate shown = texts::DateOf(calendar_math::JulianDayToDate(jd, reform));
+  const CivilDate shown = calendar_math::CivilDateOf(jd, reform);
   return std::string(texts::Shown().printed.easter) +
          texts::WeekdayWord(calendar_math::WeekdayOf(jd)) + " " + std::to_string(shown.day) + " " +
          texts::MonthWord(shown.month) + "\n";

@@ -19,13 +19,13 @@ std::string PrintedDay(std::int16_t day, std::int16_t month, std::int16_t year,
                        const PrintStyle& style) {
   const calendar_math::JulianDay jd =
       calendar_math::DateToJulianDay(day, month, year, style.reform);
-  const bool gregorian = jd >= style.reform;
+  const bool gregorian = calendar_math::IsGregorianDay(jd, style.reform);
   // Both differences are whole and positive in the range, so truncation is exact.
   const auto dayOfYear =
       static_cast<long>(jd - calendar_math::MonthShapeOf(1, year, style.reform).dayBeforeFirst);
   const auto dayNumber = static_cast<long>(jd + 0.5);
-  const CivilDate other = texts::DateOf(calendar_math::JulianDayToDate(
-      jd, gregorian ? calendar_math::kJulianEverywhere : calendar_math::kGregorianEverywhere));
+  const CivilDate other = calendar_math::CivilDateOf(
+      jd, gregorian ? calendar_math::kJulianEverywhere : calendar_math::kGregorianEverywhere);
 
   const texts::PrintedTexts& printed = texts::Shown().printed;
   const texts::CalendarWords& words = texts::Shown().calendar;

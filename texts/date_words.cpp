@@ -1,21 +1,12 @@
-// The names of months and weekdays and the articles before a day, from the catalogue; the year
-// with its era as the title writes it; a date text read back into numbers.
+// The names of months and weekdays and the articles before a day, from the catalogue, and the
+// year with its era as the title writes it.
 #include "texts/date_words.h"
 
 #include <algorithm>
 
 #include "texts/calendar_words.h"
-#include "texts/numbers.h"
 
 namespace texts {
-namespace {
-
-// The date text's fields: the year in characters 1-5, the month in 6-7, the day in 8-9.
-constexpr std::size_t kYearWidth = 5;
-constexpr std::size_t kMonthWidth = 2;
-constexpr std::size_t kDayWidth = 2;
-
-}  // namespace
 
 std::string MonthWord(std::int16_t month) {
   if (month < 1 || month > 12) {
@@ -45,13 +36,6 @@ std::string YearWords(std::int16_t year) {
 
 std::string PlainYearWords(std::int16_t year) {
   return year >= 1 ? std::to_string(year) : YearWords(year);
-}
-
-CivilDate DateOf(const calendar_math::DateText& text) {
-  const std::string_view date = text;
-  return {ReadFieldNumber(date.substr(kYearWidth + kMonthWidth, kDayWidth)),
-          ReadFieldNumber(date.substr(kYearWidth, kMonthWidth)),
-          ReadFieldNumber(date.substr(0, kYearWidth))};
 }
 
 }  // namespace texts

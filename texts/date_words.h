@@ -1,13 +1,12 @@
 // Dates in words for the printed calendar and the messages: the month's and the weekday's names
-// in small letters, a year with its era ("1582 d.C.", "44 a.C."), a day after its article, and
-// the parts of a date text. Texts are UTF-8; months count from 1, weekdays from 0 (Sunday),
-// years are astronomical (1 BC = 0).
+// in small letters, a year with its era ("1582 d.C.", "44 a.C.") and a day after its article.
+// Texts are UTF-8; months count from 1, weekdays from 0 (Sunday), years are astronomical
+// (1 BC = 0).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "calendar_math/calendar_math.h"
 #include "calendar_math/civil_date.h"
 #include "texts/catalogue.h"
 
@@ -27,7 +26,5 @@ std::string PlainYearWords(std::int16_t year);
 std::string DayAfter(const Article& article, int day);
 
 using calendar_math::CivilDate;
-// The day, month and year of the date text of jd (calendar_math::JulianDayToDate).
-CivilDate DateOf(const calendar_math::DateText& text);
 
 }  // namespace texts

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "calendar_math/month_shape.h"
 #include "texts/catalogue.h"
 #include "texts/date_words.h"
 
@@ -32,8 +33,9 @@ std::string ReformLine(calendar_math::JulianDay reform) {
                                               calendar_math::kGregorianEverywhere)) {
     return std::string(screen.gregorianThroughout);
   }
-  const CivilDate last = DateOf(calendar_math::JulianDayToDate(first - 1.0, reform));
-  const CivilDate next = DateOf(calendar_math::JulianDayToDate(first, reform));
+  const calendar_math::ReformChange change = calendar_math::ReformChangeOf(reform);
+  const CivilDate& last = change.lastJulian;
+  const CivilDate& next = change.firstGregorian;
   // Built by appending: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string.
   std::string line(screen.reformUntil);
   line += DayAfter(words.to, last.day);

@@ -66,17 +66,28 @@ WeekRows EmptyWeekRows() {
   return rows;
 }
 
+// GridRows: the six week rows, which keep the last filled month between draws.
 WeekRows gridRows = EmptyWeekRows();
 WeekStart gridWeekStart = WeekStart::kSunday;
+
+// The grid's ten lines: top border, weekday heads, separator, the six week rows, bottom border.
+using GridLineTexts = std::array<std::string, 10>;
+
+// The ten lines DrawGrid writes for rows, the weekday heads from start ("Dom" or "Lun" first).
+GridLineTexts GridLines(const WeekRows& rows, WeekStart start) {
+  GridLineTexts lines;
+  lines[0] = GridTopBorder;
+  lines[1] = start == WeekStart::kMonday ? GridHeaderFromMonday : GridHeader;
+  lines[2] = GridSeparator;
+  std::copy(rows.begin(), rows.end(), lines.begin() + 3);
+  lines[9] = GridBottomBorder;
+  return lines;
+}
 
 }  // namespace
 
 void SetWeekStart(WeekStart start) {
   gridWeekStart = start;
-}
-
-const WeekRows& GridRows() {
-  return gridRows;
 }
 
 void ClearGridRows() {
@@ -120,16 +131,6 @@ WeekRows MonthWeekRows(std::int16_t weekdayOfFirst, std::int16_t dayCount,
     }
   }
   return rows;
-}
-
-GridLineTexts GridLines(const WeekRows& rows, WeekStart start) {
-  GridLineTexts lines;
-  lines[0] = GridTopBorder;
-  lines[1] = start == WeekStart::kMonday ? GridHeaderFromMonday : GridHeader;
-  lines[2] = GridSeparator;
-  std::copy(rows.begin(), rows.end(), lines.begin() + 3);
-  lines[9] = GridBottomBorder;
-  return lines;
 }
 
 }  // namespace calendar

@@ -7,7 +7,7 @@
 // name ("it_IT", "de_DE@euro", an alias) is loaded to learn its character set. A name that
 // says UTF-8 counts as UTF-8 even where that locale is not installed: the user's terminal
 // takes UTF-8 all the same.
-#include "calendar/locale_text.h"
+#include "texts/locale_text.h"
 
 #include <langinfo.h>
 
@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace calendar {
+namespace texts {
 namespace {
 
 // The accented letters the texts use, and how they are written without UTF-8.
@@ -96,4 +96,4 @@ std::string ForLocale(std::string_view text) {
   return ForLocale(text, LocaleIsUtf8());
 }
 
-}  // namespace calendar
+}  // namespace texts

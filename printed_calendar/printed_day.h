@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "calendar/printed_calendar.h"
+#include "printed_calendar/printed_calendar.h"
 
-namespace calendar {
+namespace printed_calendar {
 
 // The day (a date of the range that exists under style.reform) as five lines, such as
 // "giovedì 4 ottobre 1582 d.C." and "14 ottobre 1582 nel calendario gregoriano".
 std::string PrintedDay(std::int16_t day, std::int16_t month, std::int16_t year,
                        const PrintStyle& style);
 
-}  // namespace calendar
+}  // namespace printed_calendar

@@ -1,16 +1,13 @@
-// Texts that the main program, the date form, the grid and the printed calendar share: the
-// twelve month names, the year with its era, the way a number is written as text and read back
-// from a field, today's month and year, and a text written at a place. Months count from 1
-// (January); the names are 9 characters each, filled with blanks; rows and columns count from 1.
+// The calendar's words that the screen and the printed calendar share: the twelve month names,
+// the grid's weekday heads, the year with its era and the way a number is written. Months
+// count from 1 (January); the names are 9 characters each, filled with blanks.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
-
-namespace calendar {
+namespace texts {
 
 // The twelve month names in capitals, each filled to 9 characters: month m is characters
 // 9m-8 to 9m (from 1). The form matches the first three, the title line shows all nine.
@@ -47,6 +44,9 @@ inline std::int16_t MatchMonth(std::string_view text) {
   return 0;
 }
 
+// The grid's weekday heads, 0 Sunday to 6 Saturday.
+inline constexpr const char* kWeekdayHeads[7] = {"Dom", "Lun", "Mar", "Mer", "Gio", "Ven", "Sab"};
+
 // Characters 1-5 follow a year before Christ, 6-10 a year after Christ.
 inline constexpr std::string_view EraSuffixes = " a.C. d.C.";
 
@@ -70,59 +70,4 @@ inline std::string NumberText(std::int32_t number) {
   return (number < 0 ? "-" : " ") + digits;
 }
 
-// Whether text is one or more of the digits 0-9 and nothing else.
-inline bool IsAllDigits(std::string_view text) {
-  for (const char character : text) {
-    if (character < '0' || character > '9') {
-      return false;
-    }
-  }
-  return !text.empty();
-}
-
-// The value of a text read as a numeric field reads: blanks are skipped wherever they stand,
-// an optional sign and the digits after it are read up to the first other character, and a
-// text without digits reads as 0. The value saturates at the 16-bit limits.
-inline std::int16_t ReadFieldNumber(std::string_view text) {
-  constexpr std::int32_t kLimit = 32767;
-  std::int32_t value = 0;
-  bool negative = false;
-  bool started = false;  // a sign or a digit has been read
-  for (const char character : text) {
-    if (character == ' ') {
-      continue;
-    }
-    if (!started && (character == '+' || character == '-')) {
-      negative = character == '-';
-      started = true;
-    } else if (character >= '0' && character <= '9') {
-      value = value * 10 + (character - '0');
-      if (value > kLimit) {
-        value = kLimit;
-      }
-      started = true;
-    } else {
-      break;
-    }
-  }
-  return static_cast<std::int16_t>(negative ? -value : value);
-}
-
-// Today's month (1-12) and year from the console's date "mm-dd-yyyy": the month is its first
-// two characters, the year its last four.
-inline void ReadToday(std::int16_t& month, std::int16_t& year) {
-  constexpr std::size_t kMonthDigits = 2;
-  constexpr std::size_t kYearDigits = 4;
-  const std::string today = console::SystemDate();
-  const std::string_view date = today;
-  month = ReadFieldNumber(date.substr(0, kMonthDigits));
-  year = ReadFieldNumber(date.substr(date.size() > kYearDigits ? date.size() - kYearDigits : 0));
-}
-
-// Writes text at (row, column) in the current colours, as PrintText does.
-inline void WriteAt(std::int16_t row, std::int16_t column, const std::string& text) {
-  console::MoveCursor(row, column);
-  console::PrintText(text);
-}
-
-}  // namespace calendar
+}  // namespace texts

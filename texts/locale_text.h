@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace calendar {
+namespace texts {
 
 // Takes the character set from the environment (LC_ALL, LC_CTYPE, LANG, the first set): by
 // the locale's name where it names one ("it_IT.UTF-8", "C"), else by loading the locale.
@@ -20,4 +20,4 @@ std::string ForLocale(std::string_view text, bool utf8);
 // The same for the locale in use.
 std::string ForLocale(std::string_view text);
 
-}  // namespace calendar
+}  // namespace texts

@@ -1,19 +1,25 @@
-// The printed month and year, built from the month grid's own lines (the same week rows the
-// screen draws), turned from code page 437 into UTF-8 or into ASCII. Columns count from 1 and
-// every grid is 36 columns wide; a year sets two grids side by side, 74 columns in all.
-#include "calendar/printed_calendar.h"
+// The printed month and year: the screen's grid, its lines built in code page 437 from the
+// month's week rows (the same rows the screen fills) and turned into UTF-8 or into ASCII.
+// Columns count from 1 and every grid is 36 columns wide; a year sets two grids side by side,
+// 74 columns in all.
+#include "printed_calendar/printed_calendar.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
-#include "calendar/calendar_texts.h"
-#include "calendar/date_words.h"
 #include "calendar_math/calendar_math.h"
+#include "calendar_math/month_shape.h"
 #include "chronology/easter.h"
 #include "console/cp437.h"
+#include "texts/calendar_words.h"
+#include "texts/date_words.h"
 
-namespace calendar {
+namespace printed_calendar {
 namespace {
+
+using calendar_math::WeekStart;
+using texts::CivilDate;
 
 constexpr std::size_t kGridWidth = 36;
 // Where the screen's title line puts the month's name and the year text, from the grid's column.
@@ -52,19 +58,68 @@ std::string AsciiGridLine(const std::string& line) {
   return ascii;
 }
 
+constexpr int kWeekdays = 7;
+constexpr std::size_t kCellInside = 4;  // a cell's characters between its lines
+
+// A rule of the grid: left, then seven cells of horizontal line split by separator, then right.
+std::string RuleLine(char left, char separator, char right) {
+  std::string line(1, left);
+  for (int cell = 0; cell < kWeekdays; ++cell) {
+    line.append(kCellInside, console::kBoxHorizontal);
+    line += cell + 1 < kWeekdays ? separator : right;
+  }
+  return line;
+}
+
+// The weekday heads, "Dom" or "Lun" first, each in its cell with a blank after it.
+std::string HeaderLine(WeekStart start) {
+  std::string line(1, console::kBoxVertical);
+  for (int column = 0; column < kWeekdays; ++column) {
+    const int weekday = start == WeekStart::kMonday ? (column + 1) % kWeekdays : column;
+    line += texts::kWeekdayHeads[weekday];
+    line += ' ';
+    line += console::kBoxVertical;
+  }
+  return line;
+}
+
+// A week row: each day's two characters, right-aligned, between blanks; an empty cell blank.
+std::string WeekLine(const std::array<std::int16_t, kWeekdays>& days) {
+  std::string line(1, console::kBoxVertical);
+  for (const std::int16_t day : days) {
+    line += ' ';
+    if (day == 0) {
+      line += "  ";
+    } else {
+      line += day < 10 ? " " : "";
+      line += std::to_string(day);
+    }
+    line += ' ';
+    line += console::kBoxVertical;
+  }
+  return line;
+}
+
 // The month's grid as printed lines, 36 columns each, without its empty week rows.
 std::vector<std::string> GridOf(std::int16_t month, std::int16_t year, const PrintStyle& style) {
-  const MonthShape shape = ShapeOf(month, year, style.reform);
-  const WeekRows rows = MonthWeekRows(shape.weekdayOfFirst, shape.dayCount, shape.dayBeforeFirst,
-                                      style.reform, style.weekStart);
-  std::vector<std::string> printed;
-  for (const std::string& line : GridLines(rows, style.weekStart)) {
-    if (IsEmptyWeekRow(line)) {
-      continue;
+  const calendar_math::MonthShape shape = calendar_math::MonthShapeOf(month, year, style.reform);
+  const calendar_math::WeekDays weeks = calendar_math::MonthWeekDays(
+      shape.weekdayOfFirst, shape.dayCount, shape.dayBeforeFirst, style.reform, style.weekStart);
+  std::vector<std::string> lines = {
+      RuleLine(console::kBoxTopLeft, console::kBoxTopTee, console::kBoxTopRight),
+      HeaderLine(style.weekStart),
+      RuleLine(console::kBoxLeftTee, console::kBoxCross, console::kBoxRightTee)};
+  for (const auto& days : weeks) {
+    if (days != std::array<std::int16_t, kWeekdays>{}) {
+      lines.push_back(WeekLine(days));
     }
-    printed.push_back(style.utf8 ? console::Cp437ToUtf8(line) : AsciiGridLine(line));
   }
-  return printed;
+  lines.push_back(
+      RuleLine(console::kBoxBottomLeft, console::kBoxBottomTee, console::kBoxBottomRight));
+  for (std::string& line : lines) {
+    line = style.utf8 ? console::Cp437ToUtf8(line) : AsciiGridLine(line);
+  }
+  return lines;
 }
 
 std::string TrimmedRight(std::string line) {
@@ -106,16 +161,16 @@ std::string EasterLine(std::int16_t year, calendar_math::JulianDay reform) {
     chronology::GregorianEaster(year, month, day);
     jd = calendar_math::DateToJulianDay(day, month, year, calendar_math::kGregorianEverywhere);
   }
-  const CivilDate shown = DateOf(calendar_math::JulianDayToDate(jd, reform));
-  return "Pasqua: " + WeekdayWord(WeekdayOf(jd)) + " " + std::to_string(shown.day) + " " +
-         MonthWord(shown.month) + "\n";
+  const CivilDate shown = texts::DateOf(calendar_math::JulianDayToDate(jd, reform));
+  return "Pasqua: " + texts::WeekdayWord(calendar_math::WeekdayOf(jd)) + " " +
+         std::to_string(shown.day) + " " + texts::MonthWord(shown.month) + "\n";
 }
 
 // A month of the year: its name in the middle of the grid's width, then its grid; every line
 // takes the grid's 36 columns.
 std::vector<std::string> MonthBlock(std::int16_t month, std::int16_t year,
                                     const PrintStyle& style) {
-  std::string title = Centred(TrimmedRight(MonthName(month)), kGridWidth);
+  std::string title = Centred(TrimmedRight(texts::MonthName(month)), kGridWidth);
   title.resize(kGridWidth, ' ');
   std::vector<std::string> lines = {title};
   for (std::string& line : GridOf(month, year, style)) {
@@ -126,17 +181,10 @@ std::vector<std::string> MonthBlock(std::int16_t month, std::int16_t year,
 
 }  // namespace
 
-MonthShape ShapeOf(std::int16_t month, std::int16_t year, calendar_math::JulianDay reform) {
-  const std::int16_t firstDay = calendar_math::FirstDayOfMonth(month, year, reform);
-  return {calendar_math::FirstWeekday(month, year, reform),
-          calendar_math::DaysInMonth(month, year, reform),
-          calendar_math::DateToJulianDay(firstDay, month, year, reform) - 1.0};
-}
-
 std::string PrintedMonth(std::int16_t month, std::int16_t year, const PrintStyle& style) {
   std::string title(kTitleYearOffset, ' ');
-  title.replace(kTitleNameOffset, kMonthNameWidth, MonthName(month));
-  title += TitleYearText(year);
+  title.replace(kTitleNameOffset, texts::kMonthNameWidth, texts::MonthName(month));
+  title += texts::TitleYearText(year);
   std::vector<std::string> lines = {title};
   for (std::string& line : GridOf(month, year, style)) {
     lines.push_back(std::move(line));
@@ -145,7 +193,7 @@ std::string PrintedMonth(std::int16_t month, std::int16_t year, const PrintStyle
 }
 
 std::string PrintedYear(std::int16_t year, const PrintStyle& style) {
-  std::vector<std::string> lines = {Centred(YearWords(year), kYearWidth)};
+  std::vector<std::string> lines = {Centred(texts::YearWords(year), kYearWidth)};
   for (std::int16_t left = 1; left <= 12; left += kMonthsSideBySide) {
     lines.emplace_back();
     const std::vector<std::string> leftLines = MonthBlock(left, year, style);
@@ -165,4 +213,4 @@ std::string PrintedYear(std::int16_t year, const PrintStyle& style) {
   return Lines(lines) + easter;
 }
 
-}  // namespace calendar
+}  // namespace printed_calendar

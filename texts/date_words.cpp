@@ -1,10 +1,11 @@
 // The Italian names of months and weekdays, the year with its era, and a date text read back
 // into numbers.
-#include "calendar/date_words.h"
+#include "texts/date_words.h"
 
-#include "calendar/calendar_texts.h"
+#include "texts/calendar_words.h"
+#include "texts/numbers.h"
 
-namespace calendar {
+namespace texts {
 namespace {
 
 constexpr const char* kWeekdayWords[] = {"domenica", "lunedì",  "martedì", "mercoledì",
@@ -71,4 +72,4 @@ CivilDate DateOf(const calendar_math::DateText& text) {
           ReadFieldNumber(date.substr(0, kYearWidth))};
 }
 
-}  // namespace calendar
+}  // namespace texts

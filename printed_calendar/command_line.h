@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "calendar/calendar_options.h"
+#include "printed_calendar/calendar_options.h"
 
-namespace calendar {
+namespace printed_calendar {
 
 // What the arguments ask for.
 enum class Request { kScreen, kHelp, kVersion, kMonth, kYear, kDay, kRefused };
@@ -38,4 +38,4 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* version,
                                      CalendarOptions& options);
 
-}  // namespace calendar
+}  // namespace printed_calendar

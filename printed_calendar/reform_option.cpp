@@ -1,19 +1,20 @@
-// The calendar reform as the user names it, and the third row's line that names it on the
-// screen. The country table holds each change as its two days; the reform itself is the
-// JulianDay of the first Gregorian day, found through the proleptic Gregorian calendar.
-#include "calendar/reform_option.h"
+// The calendar reform as the user names it. The country table holds each change as its two
+// days; the reform itself is the JulianDay of the first Gregorian day, found through the
+// proleptic Gregorian calendar.
+#include "printed_calendar/reform_option.h"
 
-#include <cmath>
 #include <cstddef>
 #include <string>
 
-#include "calendar/calendar_texts.h"
-#include "calendar/date_words.h"
+#include "texts/numbers.h"
 
-namespace calendar {
+namespace printed_calendar {
 namespace {
 
+using calendar_math::CivilDate;
 using calendar_math::JulianDay;
+using texts::IsAllDigits;
+using texts::ReadFieldNumber;
 
 constexpr CountryReform kCountryReforms[] = {
     {"IT", {4, 10, 1582}, {15, 10, 1582}}, {"ES", {4, 10, 1582}, {15, 10, 1582}},
@@ -33,15 +34,6 @@ constexpr std::string_view kGregorianName = "gregoriano";
 constexpr CivilDate kEarliestDate = {15, 10, 1582};
 constexpr CivilDate kLatestDate = {31, 12, 3000};
 constexpr std::size_t kDateLength = 10;  // AAAA-MM-GG
-
-// The range's two ends: before the first there is only the Gregorian calendar, after the last
-// only the Julian one.
-constexpr CivilDate kFirstDayOfRange = {1, 1, -4712};
-constexpr CivilDate kLastDayOfRange = {31, 12, 3000};
-
-constexpr std::string_view kJulianLine = "Calendario giuliano in tutto l'intervallo.";
-constexpr std::string_view kGregorianLine =
-    "Calendario gregoriano prolettico in tutto l'intervallo.";
 
 JulianDay GregorianDay(const CivilDate& date) {
   return calendar_math::DateToJulianDay(date.day, date.month, date.year,
@@ -122,44 +114,10 @@ bool ParseReform(std::string_view value, JulianDay& reform, std::string& errorLi
   if (ParseReformDate(value, reform)) {
     return true;
   }
-  errorLine = "calendario: riforma non riconosciuta \"" + std::string(value) +
+  errorLine = "riforma non riconosciuta \"" + std::string(value) +
               "\" (si accettano: " + CodeList() +
               "; una data AAAA-MM-GG dal 1582-10-15 al 3000-12-31; giuliano; gregoriano)";
   return false;
 }
 
-std::string ReformLine(JulianDay reform) {
-  // The first Gregorian day's midnight; NaN, like a reform past the range, is Julian throughout.
-  const JulianDay first = std::floor(reform + 0.5) - 0.5;
-  if (std::isnan(first) || first > calendar_math::DateToJulianDay(
-                                       kLastDayOfRange.day, kLastDayOfRange.month,
-                                       kLastDayOfRange.year, calendar_math::kJulianEverywhere)) {
-    return std::string(kJulianLine);
-  }
-  if (first <= GregorianDay(kFirstDayOfRange)) {
-    return std::string(kGregorianLine);
-  }
-  const CivilDate last = DateOf(calendar_math::JulianDayToDate(first - 1.0, reform));
-  const CivilDate next = DateOf(calendar_math::JulianDayToDate(first, reform));
-  // Built by appending: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string.
-  std::string line = "Giuliano fino ";
-  line += DayAfter("al", last.day);
-  line += ' ';
-  line += MonthWord(last.month);
-  line += ' ';
-  line += PlainYearWords(last.year);
-  line += " e gregoriano ";
-  line += DayAfter("dal", next.day);
-  if (next.month != last.month || next.year != last.year) {
-    line += ' ';
-    line += MonthWord(next.month);
-  }
-  if (next.year != last.year) {
-    line += ' ';
-    line += PlainYearWords(next.year);
-  }
-  line += '.';
-  return line;
-}
-
-}  // namespace calendar
+}  // namespace printed_calendar

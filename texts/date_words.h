@@ -10,7 +10,7 @@
 #include "calendar_math/calendar_math.h"
 #include "calendar_math/civil_date.h"
 
-namespace calendar {
+namespace texts {
 
 // The name of month 1-12 in small letters ("ottobre"); empty for any other month.
 std::string MonthWord(std::int16_t month);
@@ -32,4 +32,4 @@ using calendar_math::CivilDate;
 // The day, month and year of the date text of jd (calendar_math::JulianDayToDate).
 CivilDate DateOf(const calendar_math::DateText& text);
 
-}  // namespace calendar
+}  // namespace texts

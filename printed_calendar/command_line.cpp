@@ -2,7 +2,7 @@
 // each read and checked on its own so that a refusal can name the word and say why. The texts
 // are Italian like the screen's, in UTF-8 with their accented letters where the locale's
 // character set is UTF-8, and with the letter and an apostrophe ("e'") elsewhere.
-#include "calendar/command_line.h"
+#include "printed_calendar/command_line.h"
 
 #include <cctype>
 #include <cstdio>
@@ -10,18 +10,27 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/calendar_texts.h"
-#include "calendar/date_words.h"
-#include "calendar/locale_text.h"
-#include "calendar/printed_calendar.h"
-#include "calendar/printed_day.h"
-#include "calendar/reform_option.h"
-#include "calendar/standard_output.h"
 #include "calendar_math/calendar_math.h"
+#include "calendar_math/month_shape.h"
+#include "printed_calendar/printed_calendar.h"
+#include "printed_calendar/printed_day.h"
+#include "printed_calendar/reform_option.h"
+#include "printed_calendar/standard_output.h"
+#include "texts/calendar_words.h"
+#include "texts/date_words.h"
+#include "texts/locale_text.h"
+#include "texts/numbers.h"
 
-namespace calendar {
+namespace printed_calendar {
 
 namespace {
+
+using texts::CivilDate;
+using texts::DayAfter;
+using texts::ForLocale;
+using texts::IsAllDigits;
+using texts::MonthWord;
+using texts::YearWords;
 
 constexpr int kBadArgument = 2;  // a usage error, as other command-line programs report it
 
@@ -138,7 +147,7 @@ std::int16_t MonthOfWord(std::string_view word) {
     const int number = DigitsValue(word);
     return static_cast<std::int16_t>(number >= 1 && number <= 12 ? number : 0);
   }
-  return MatchMonth(InCapitals(word));
+  return texts::MatchMonth(InCapitals(word));
 }
 
 // Each reader below sets its result from a word and returns "", or the reason it refuses it.
@@ -197,9 +206,9 @@ std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year
   }
   day = static_cast<std::int16_t>(number);
   if (calendar_math::IsValidDate(day, month, year, reform) == 0) {
-    const MonthShape shape = ShapeOf(month, year, reform);
-    const CivilDate last =
-        DateOf(calendar_math::JulianDayToDate(shape.dayBeforeFirst + shape.dayCount, reform));
+    const calendar_math::MonthShape shape = calendar_math::MonthShapeOf(month, year, reform);
+    const CivilDate last = texts::DateOf(
+        calendar_math::JulianDayToDate(shape.dayBeforeFirst + shape.dayCount, reform));
     return "giorno non valido " + Quoted(word) + ": " + MonthWord(month) + " " + YearWords(year) +
            " finisce " + DayAfter("il", last.day);
   }
@@ -207,8 +216,8 @@ std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year
     return "";
   }
   // A valid date that does not exist: one of the days the reform dropped.
-  const CivilDate before = DateOf(calendar_math::JulianDayToDate(reform - 1.0, reform));
-  const CivilDate after = DateOf(calendar_math::JulianDayToDate(reform, reform));
+  const CivilDate before = texts::DateOf(calendar_math::JulianDayToDate(reform - 1.0, reform));
+  const CivilDate after = texts::DateOf(calendar_math::JulianDayToDate(reform, reform));
   const bool otherYear = before.year != after.year;
   std::string afterText = DayAfter("il", after.day);
   if (otherYear || before.month != after.month) {
@@ -294,18 +303,14 @@ std::string ReformTable() {
   return table;
 }
 
-// Reads a reform value into options and returns "", or returns the refusal's line without
-// its "calendario: " (from, when not empty, names where the value came from).
+// Reads a reform value into options and returns "", or returns why it refuses it (from, when
+// not empty, names where the value came from).
 std::string ReadReform(std::string_view value, std::string_view from, CalendarOptions& options) {
-  constexpr std::string_view kPrefix = "calendario: ";
-  std::string errorLine;
-  if (ParseReform(value, options.reform, errorLine)) {
+  std::string why;
+  if (ParseReform(value, options.reform, why)) {
     return "";
   }
-  if (errorLine.starts_with(kPrefix)) {
-    errorLine.erase(0, kPrefix.size());
-  }
-  return from.empty() ? errorLine : std::string(from) + ": " + errorLine;
+  return from.empty() ? why : std::string(from) + ": " + why;
 }
 
 }  // namespace
@@ -362,11 +367,12 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* version,
                                      CalendarOptions& options) {
-  UseEnvironmentLocale();
+  texts::UseEnvironmentLocale();
   const CommandLine line = ReadCommandLine(argc, argv, std::getenv(kReformVariable));
-  const bool utf8 = LocaleIsUtf8();
+  const bool utf8 = texts::LocaleIsUtf8();
   const PrintStyle style = {utf8,
-                            line.options.mondayFirst ? WeekStart::kMonday : WeekStart::kSunday,
+                            line.options.mondayFirst ? calendar_math::WeekStart::kMonday
+                                                     : calendar_math::WeekStart::kSunday,
                             line.options.reform};
   switch (line.request) {
     case Request::kScreen:
@@ -389,4 +395,4 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ch
   return kBadArgument;
 }
 
-}  // namespace calendar
+}  // namespace printed_calendar

@@ -4,11 +4,11 @@
 
 #include "calendar_math/calendar_math.h"
 
-namespace calendar {
+namespace printed_calendar {
 
 struct CalendarOptions {
   calendar_math::JulianDay reform = calendar_math::kDefaultReform;  // 15 October 1582
   bool mondayFirst = false;  // weeks from Monday instead of Sunday
 };
 
-}  // namespace calendar
+}  // namespace printed_calendar

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace calendar {
+namespace printed_calendar {
 
 // The status for a failed write on standard output.
 inline constexpr int kWriteFailed = 1;
@@ -15,4 +15,4 @@ inline constexpr int kWriteFailed = 1;
 // not end by SIGPIPE (the program ignores it first).
 int PrintAll(std::string_view text);
 
-}  // namespace calendar
+}  // namespace printed_calendar

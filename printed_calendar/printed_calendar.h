@@ -7,29 +7,18 @@
 #include <cstdint>
 #include <string>
 
-#include "calendar/month_grid.h"
 #include "calendar_math/calendar_math.h"
+#include "calendar_math/month_shape.h"
 
-namespace calendar {
+namespace printed_calendar {
 
 // How the calendar is printed: the grid's lines in UTF-8 box drawing or in ASCII ("+-|"), the
 // weekday the weeks begin with, and the reform (the JulianDay of the first Gregorian day).
 struct PrintStyle {
   bool utf8 = true;
-  WeekStart weekStart = WeekStart::kSunday;
+  calendar_math::WeekStart weekStart = calendar_math::WeekStart::kSunday;
   calendar_math::JulianDay reform = calendar_math::kDefaultReform;
 };
-
-// The days of a month as the grid sets them: the weekday (0 Sunday) of its first day (its 1st,
-// or the first day the reform leaves it), how many days it has, and the JulianDay of the day
-// before its first.
-struct MonthShape {
-  std::int16_t weekdayOfFirst = 0;
-  std::int16_t dayCount = 0;
-  calendar_math::JulianDay dayBeforeFirst = 0.0;
-};
-// The shape of month 1-12 of a year of the range under reform.
-MonthShape ShapeOf(std::int16_t month, std::int16_t year, calendar_math::JulianDay reform);
 
 // Month 1-12 of a year of the range (-4712 to 3000): the title line (the month's name and the
 // year with its era, where the screen puts them over the grid) and the grid.
@@ -40,4 +29,4 @@ std::string PrintedMonth(std::int16_t month, std::int16_t year, const PrintStyle
 // the Julian calendar still holds then), given as a date of the calendar in force on it.
 std::string PrintedYear(std::int16_t year, const PrintStyle& style);
 
-}  // namespace calendar
+}  // namespace printed_calendar

@@ -1,6 +1,6 @@
 // Writes with write(2) in a loop, so that a short write or an interrupted one goes on where it
 // stopped, and an error is seen at once rather than at an exit flush nobody checks.
-#include "calendar/standard_output.h"
+#include "printed_calendar/standard_output.h"
 
 #include <unistd.h>
 
@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "calendar/locale_text.h"
+#include "texts/locale_text.h"
 
-namespace calendar {
+namespace printed_calendar {
 namespace {
 
 // Why a write failed, in Italian for the usual causes.
@@ -42,7 +42,7 @@ int PrintAll(std::string_view text) {
       const int error = written < 0 ? errno : EIO;
       const std::string line =
           "calendario: impossibile scrivere sullo standard output: " + Reason(error) + "\n";
-      std::fputs(ForLocale(line).c_str(), stderr);
+      std::fputs(texts::ForLocale(line).c_str(), stderr);
       return kWriteFailed;
     }
     text.remove_prefix(static_cast<std::size_t>(written));
@@ -50,4 +50,4 @@ int PrintAll(std::string_view text) {
   return 0;
 }
 
-}  // namespace calendar
+}  // namespace printed_calendar

@@ -11,13 +11,17 @@
 #include <vector>
 
 #include "calendar_math/calendar_math.h"
+#include "calendar_math/civil_date.h"
 #include "calendar_math/month_shape.h"
+#include "chronology/roman_date.h"
+#include "chronology/year_style.h"
 #include "printed_calendar/printed_calendar.h"
 #include "printed_calendar/printed_day.h"
 #include "printed_calendar/reform_option.h"
 #include "printed_calendar/standard_output.h"
 #include "texts/calendar_words.h"
 #include "texts/date_words.h"
+#include "texts/document_words.h"
 #include "texts/locale_text.h"
 #include "texts/numbers.h"
 
@@ -39,12 +43,19 @@ constexpr int kLastYearAfterChrist = 3000;
 constexpr int kLastYearBeforeChrist = 4713;
 constexpr int kLastDayOfAnyMonth = 31;
 constexpr std::size_t kMostWords = 4;  // GIORNO MESE ANNO EPOCA
+constexpr std::int16_t kFirstYear = -4712;
+constexpr std::int16_t kLastYear = 3000;
+constexpr std::int32_t kLastDayNumber = 2817152;  // 31 December 3000
+constexpr std::int16_t kLongestRomanCount = 20;   // more than any month counts
+constexpr std::int16_t kAnyLeapYear = 4;          // AD 4, leap in both calendars
 
 constexpr char kUsageStart[] =
     "Uso: calendario [OPZIONI]\n"
     "     calendario [OPZIONI] MESE ANNO [EPOCA]\n"
     "     calendario [OPZIONI] ANNO [EPOCA]\n"
     "     calendario [OPZIONI] GIORNO MESE ANNO [EPOCA]\n"
+    "     calendario [OPZIONI] [a.d.] [N|prid] kal|non|id MESE ANNO [EPOCA]\n"
+    "     calendario [OPZIONI] --gg N\n"
     "Calendario perpetuo per il terminale, dal 4713 a.C. al 3000 d.C. Senza date\n"
     "mostra un mese alla volta, scelto nel modulo: mese, anno ed epoca.\n"
     "Il calendario è giuliano fino al 4 ottobre 1582, gregoriano dal 15 ottobre, se\n"
@@ -53,14 +64,29 @@ constexpr char kUsageStart[] =
     "Con una data stampa il calendario, senza bisogno di un terminale:\n"
     "  calendario ott 1582   il mese (MESE: gen feb mar apr mag giu lug ago set ott\n"
     "                        nov dic, in lettere piccole o grandi, o da 1 a 12)\n"
-    "  calendario 1582       l'anno, due mesi per riga, con la data della Pasqua\n"
+    "  calendario 1582       l'anno, due mesi per riga, con la Pasqua, le feste\n"
+    "                        mobili, la Pasqua ortodossa, la lettera domenicale,\n"
+    "                        il numero d'oro e l'indizione\n"
     "  calendario 44 A       l'anno 44 a.C. (EPOCA: D d.C., se manca, o A a.C.;\n"
     "                        ANNO da 1 a 3000 d.C. o da 1 a 4713 a.C.)\n"
     "  calendario 4 10 1582  il giorno: giorno della settimana, calendario in\n"
     "                        vigore, giorno giuliano, giorno dell'anno e la stessa\n"
-    "                        data nell'altro calendario\n"
+    "                        data nell'altro calendario; poi la settimana ISO, la\n"
+    "                        data romana, le indizioni, l'anno in ogni stile, la\n"
+    "                        festa mobile, la lettera domenicale e il numero d'oro\n"
+    "  calendario VIII kal feb 1266\n"
+    "                        un giorno scritto alla romana: a.d. N (in cifre romane)\n"
+    "                        o prid prima di kal, non o id (con o senza punti), il\n"
+    "                        mese anche latino (ian feb mart apr mai iun iul aug\n"
+    "                        sept oct nov dec), l'anno quello del documento\n"
     "Opzioni:\n"
     "  -m, --lunedi   settimane da lunedì, stampate e sullo schermo\n"
+    "  --stile S      l'anno di un giorno come lo scrive un documento nello stile S,\n"
+    "                 mostrato col suo anno comune: comune (dal 1° gennaio), natività\n"
+    "                 o nativita (dal 25 dicembre), fiorentino (dal 25 marzo dopo),\n"
+    "                 pisano (dal 25 marzo prima), veneto (dal 1° marzo), bizantino\n"
+    "                 (dal 1° settembre)\n"
+    "  --gg N         il giorno del giorno giuliano N, da 0 a 2817152\n"
     "  --riforma R    il passaggio dal calendario giuliano al gregoriano (anche con\n"
     "                 la variabile CALENDARIO_RIFORMA): il codice di un paese, una\n"
     "                 data AAAA-MM-GG (il primo giorno gregoriano, dal 1582-10-15\n"
@@ -75,6 +101,8 @@ constexpr char kUsageEnd[] =
 
 constexpr char kReformVariable[] = "CALENDARIO_RIFORMA";
 constexpr std::string_view kReformOption = "--riforma";
+constexpr std::string_view kStyleOption = "--stile";
+constexpr std::string_view kDayNumberOption = "--gg";
 
 constexpr char kLicence[] =
     "Copyright (c) 2026 The calendario authors\n"
@@ -227,8 +255,174 @@ std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year
          " non esiste: " + DayAndMonth("al", before, otherYear) + " segue " + afterText;
 }
 
-// Reads the date words into line: ANNO, MESE ANNO or GIORNO MESE ANNO, and an era after them.
-CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine line) {
+constexpr char kStyleNeedsADay[] =
+    "--stile vale solo per un giorno (GIORNO MESE ANNO): un anno in stile sta a cavallo di "
+    "due anni comuni";
+
+// The modern year of the day in the year a document in style wrote, or why it leaves the range.
+std::string ReadStyledYear(std::int16_t day, std::int16_t month, std::int16_t written,
+                           std::optional<chronology::YearStyle> style, std::int16_t& year) {
+  if (!style) {
+    year = written;
+    return "";
+  }
+  const std::int16_t modern = chronology::ModernYear(day, month, written, *style);
+  if (modern < kFirstYear || modern > kLastYear) {
+    return "anno fuori intervallo: " + YearWords(written) + " nello stile " +
+           std::string(texts::YearStyleWord(*style)) + " è per questo giorno il " +
+           YearWords(modern) + ", e il calendario va dal 4713 a.C. al 3000 d.C.";
+  }
+  year = modern;
+  return "";
+}
+
+// A Latin word as the Roman date's words compare it: small letters, without its dots ("a.d."
+// is "ad").
+std::string LatinWord(std::string_view word) {
+  std::string latin;
+  for (const char letter : word) {
+    if (letter != '.') {
+      latin += letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+    }
+  }
+  return latin;
+}
+
+// Why the Roman date names no day of the year: a bis out of place, a day the reform dropped,
+// or a count the month does not have. written is the Roman date as typed.
+std::string RomanRefusal(const std::string& written, const chronology::RomanDate& roman,
+                         std::int16_t year, calendar_math::JulianDay reform) {
+  const std::string why = "data romana non valida " + Quoted(written) + ": ";
+  constexpr std::int16_t kMarch = 3;
+  constexpr std::int16_t kBissextileCount = 6;
+  if (roman.bissextile && !(roman.kind == chronology::RomanDay::kKalendae &&
+                            roman.month == kMarch && roman.count == kBissextileCount)) {
+    return why + "bis si scrive solo in a.d. bis VI Kal. Mart.";
+  }
+  if (roman.bissextile && calendar_math::IsLeapYear(year, reform) == 0) {
+    return why + "a.d. bis VI Kal. Mart. c'è solo in un anno bisestile";
+  }
+  CivilDate named;
+  for (const calendar_math::JulianDay calendar :
+       {calendar_math::kJulianEverywhere, calendar_math::kGregorianEverywhere}) {
+    std::int16_t day = 0;
+    if (chronology::CivilDateOfRoman(roman, year, named, calendar)) {
+      if (std::string dropped = ReadDay(std::to_string(named.day), named.month, year, reform, day);
+          !dropped.empty()) {
+        return dropped;
+      }
+    }
+  }
+  std::int16_t longest = kLongestRomanCount;
+  for (; longest > 2; --longest) {
+    chronology::RomanDate counted = roman;
+    counted.count = longest;
+    if (chronology::CivilDateOfRoman(counted, year, named, calendar_math::kJulianEverywhere) ||
+        chronology::CivilDateOfRoman(counted, year, named, calendar_math::kGregorianEverywhere)) {
+      break;
+    }
+  }
+  return why + "prima delle " + texts::RomanDayName(roman.kind, roman.month) + " si conta da " +
+         texts::RomanNumeral(longest) + " a prid.";
+}
+
+// Reads a day written the Roman way: [a.d.] [bis] [N|prid] kal|non|id MESE ANNO [EPOCA], the
+// year the one the document writes (in style, when one is given).
+CommandLine ReadRomanDate(const std::vector<std::string_view>& words, CommandLine line,
+                          std::optional<chronology::YearStyle> style) {
+  std::size_t next = 0;
+  const auto at = [&](std::size_t i) { return i < words.size() ? LatinWord(words[i]) : ""; };
+  const bool anteDiem = at(next) == "ad";
+  next += anteDiem ? 1 : 0;
+  const bool bissextile = at(next) == "bis";
+  next += bissextile ? 1 : 0;
+  int count = 1;
+  if (at(next) == "prid" || at(next) == "pridie") {
+    count = 2;
+    ++next;
+  } else if (next < words.size() && !texts::ReadRomanDayWord(words[next])) {
+    const std::optional<int> numeral = texts::ReadRomanNumeral(words[next]);
+    if (!numeral && !IsAllDigits(words[next])) {
+      return Refused("data romana non valida: " + Quoted(words[next]) +
+                     " non è un numero romano (come VIII) né prid");
+    }
+    count = numeral ? *numeral : DigitsValue(words[next]);
+    ++next;
+  }
+  if (next >= words.size() || !texts::ReadRomanDayWord(words[next])) {
+    return Refused("data romana non valida: dopo il conto viene kal, non o id" +
+                   std::string(kUsageHint));
+  }
+  const chronology::RomanDay kind = *texts::ReadRomanDayWord(words[next++]);
+  if ((anteDiem || bissextile) && count < 3) {
+    return Refused(
+        "data romana non valida: a.d. vuole un numero da III in su (il giorno prima "
+        "si scrive prid)");
+  }
+  if (next >= words.size()) {
+    return Refused("manca il mese dopo " + Quoted(words[next - 1]) + std::string(kUsageHint));
+  }
+  std::int16_t month = MonthOfWord(words[next]);
+  month = month != 0 ? month : texts::ReadRomanMonthWord(words[next]);
+  if (month == 0) {
+    return Refused("mese non riconosciuto " + Quoted(words[next]) +
+                   ": gen feb mar apr mag giu lug ago set ott nov dic, o ian feb mart apr mai "
+                   "iun iul aug sept oct nov dec");
+  }
+  std::string written;
+  for (std::size_t i = 0; i <= next; ++i) {
+    written += (i == 0 ? "" : " ") + std::string(words[i]);
+  }
+  ++next;
+  const std::size_t left = words.size() - next;  // ANNO [EPOCA]
+  if (left == 0) {
+    return Refused("manca l'anno dopo il mese " + Quoted(words[next - 1]) +
+                   std::string(kUsageHint));
+  }
+  if (left > 2) {
+    return Refused("troppi argomenti: " + Quoted(words[next + 2]) + " in più" +
+                   std::string(kUsageHint));
+  }
+  bool beforeChrist = false;
+  if (left == 2) {
+    if (const std::string why = ReadEra(words[next + 1], beforeChrist); !why.empty()) {
+      return Refused(why);
+    }
+  }
+  std::int16_t year = 0;
+  if (const std::string why = ReadYear(words[next], beforeChrist, year); !why.empty()) {
+    return Refused(why);
+  }
+  const chronology::RomanDate roman{static_cast<std::int16_t>(std::min(count, 99)), kind, month,
+                                    bissextile, false};
+  // The month and day the date names in any year decide the year's style step.
+  CivilDate date;
+  if (!chronology::CivilDateOfRoman(roman, kAnyLeapYear, date, calendar_math::kJulianEverywhere)) {
+    return Refused(RomanRefusal(written, roman, year, line.options.reform));
+  }
+  if (const std::string why = ReadStyledYear(date.day, date.month, year, style, year);
+      !why.empty()) {
+    return Refused(why);
+  }
+  if (!chronology::CivilDateOfRoman(roman, year, date, line.options.reform)) {
+    return Refused(RomanRefusal(written, roman, year, line.options.reform));
+  }
+  line.day = date.day;
+  line.month = date.month;
+  line.year = date.year;
+  line.request = Request::kDay;
+  return line;
+}
+
+// Reads the date words into line: ANNO, MESE ANNO or GIORNO MESE ANNO, and an era after them;
+// or a Roman day when a word is kal, non or id.
+CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine line,
+                     std::optional<chronology::YearStyle> style) {
+  for (const std::string_view word : words) {
+    if (texts::ReadRomanDayWord(word)) {
+      return ReadRomanDate(words, line, style);
+    }
+  }
   if (words.size() > kMostWords) {
     return Refused("troppi argomenti: " + Quoted(words[kMostWords]) + " in più" +
                    std::string(kUsageHint));
@@ -263,7 +457,18 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
     }
     line.request = Request::kMonth;
   }
+  if (parts < 3 && style) {
+    return Refused(kStyleNeedsADay);
+  }
   if (parts == 3) {
+    const int number = IsAllDigits(words[0]) ? DigitsValue(words[0]) : 0;
+    if (number >= 1 && number <= kLastDayOfAnyMonth) {
+      if (const std::string why = ReadStyledYear(static_cast<std::int16_t>(number), line.month,
+                                                 line.year, style, line.year);
+          !why.empty()) {
+        return Refused(why);
+      }
+    }
     if (const std::string why =
             ReadDay(words[0], line.month, line.year, line.options.reform, line.day);
         !why.empty()) {
@@ -321,6 +526,21 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
   Request asked = Request::kScreen;  // the first of --help and --version
   bool optionsEnded = false;
   bool reformChosen = false;
+  std::optional<chronology::YearStyle> style;
+  std::optional<std::int32_t> dayNumber;
+  // An option's value, attached after "=" or the next argument; false when there is none.
+  const auto valueOf = [&](std::string_view name, int& i, std::string_view& value) {
+    const std::string_view argument = argv[i];
+    if (argument.size() > name.size()) {
+      value = argument.substr(name.size() + 1);
+      return true;
+    }
+    if (i + 1 == argc) {
+      return false;
+    }
+    value = argv[++i];
+    return true;
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
@@ -344,6 +564,32 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
         return Refused(why);
       }
       reformChosen = true;
+    } else if (argument == kStyleOption || argument.starts_with("--stile=")) {
+      std::string_view value;
+      if (!valueOf(kStyleOption, i, value)) {
+        return Refused("manca il valore di --stile" + std::string(kUsageHint));
+      }
+      style = texts::ReadYearStyle(value);
+      if (!style) {
+        return Refused("stile non riconosciuto " + Quoted(value) +
+                       " (si accettano: " + texts::YearStyleList() + ")");
+      }
+    } else if (argument == kDayNumberOption || argument.starts_with("--gg=")) {
+      std::string_view value;
+      if (!valueOf(kDayNumberOption, i, value)) {
+        return Refused("manca il valore di --gg" + std::string(kUsageHint));
+      }
+      // Up to eight digits are read exactly, more are beyond the range anyway.
+      constexpr std::size_t kMostDigits = 8;
+      std::int32_t number = 0;
+      for (const char digit : value.substr(0, kMostDigits)) {
+        number = number * 10 + (digit - '0');
+      }
+      if (!IsAllDigits(value) || value.size() > kMostDigits || number > kLastDayNumber) {
+        return Refused("giorno giuliano non valido " + Quoted(value) + ": un numero da 0 a " +
+                       std::to_string(kLastDayNumber));
+      }
+      dayNumber = number;
     } else {
       return Refused("opzione non riconosciuta " + Quoted(argument) + std::string(kUsageHint));
     }
@@ -359,10 +605,29 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
       return Refused(why);
     }
   }
-  if (words.empty()) {
+  if (dayNumber) {
+    if (!words.empty()) {
+      return Refused("--gg non va con una data: " + Quoted(words[0]) + " in più" +
+                     std::string(kUsageHint));
+    }
+    if (style) {
+      return Refused("--stile legge l'anno scritto di una data, e --gg non ne ha");
+    }
+    // The day's midnight, half a day before the noon that gives the day its number.
+    const CivilDate date = calendar_math::CivilDateOf(*dayNumber - 0.5, line.options.reform);
+    line.day = date.day;
+    line.month = date.month;
+    line.year = date.year;
+    line.request = Request::kDay;
     return line;
   }
-  return ReadDate(words, line);
+  if (words.empty()) {
+    if (style) {
+      return Refused(kStyleNeedsADay);
+    }
+    return line;
+  }
+  return ReadDate(words, line, style);
 }
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* version,

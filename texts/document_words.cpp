@@ -138,7 +138,7 @@ std::int16_t ReadRomanMonthWord(std::string_view word) {
 }
 
 std::string RomanDayName(RomanDay kind, std::int16_t month) {
-  constexpr const char* kNames[] = {"le calende", "le none", "le idi"};
+  constexpr const char* kNames[] = {"calende", "none", "idi"};
   const bool vowel = month == 4 || month == 8 || month == 10;  // aprile, agosto, ottobre
   return std::string(kNames[static_cast<int>(kind)]) + (vowel ? " d'" : " di ") +
          kMonthsOfTheDays[static_cast<std::size_t>(month - 1)];

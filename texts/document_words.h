@@ -34,7 +34,7 @@ std::optional<chronology::RomanDay> ReadRomanDayWord(std::string_view word);
 // The month of a Latin abbreviation (ian feb mart apr mai iun iul aug sept oct nov dec, and
 // quint, sext), in any case and with or without its dot; 0 for none.
 std::int16_t ReadRomanMonthWord(std::string_view word);
-// The name of the Kalends, Nones or Ides of a month in a refusal: "le calende di febbraio".
+// The Kalends, Nones or Ides of a month named in a refusal: "calende di febbraio", "idi d'aprile".
 std::string RomanDayName(chronology::RomanDay kind, std::int16_t month);
 
 // The style's name: comune, natività, fiorentino, pisano, veneto, bizantino.

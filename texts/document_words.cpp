@@ -3,6 +3,7 @@
 // the locale, and drop one final dot.
 #include "texts/document_words.h"
 
+#include <algorithm>
 #include <array>
 
 namespace texts {
@@ -65,19 +66,30 @@ std::string RomanNumeral(int n) {
 }
 
 std::optional<int> ReadRomanNumeral(std::string_view word) {
+  constexpr std::size_t kLongestNumeral = 15;  // MMMDCCCLXXXVIII
+  if (word.empty() || word.size() > kLongestNumeral) {
+    return std::nullopt;
+  }
   std::string capitals(word);
-  for (char& letter : capitals) {
-    if (letter >= 'a' && letter <= 'z') {
-      letter = static_cast<char>(letter - 'a' + 'A');
+  int value = 0;
+  int previous = 0;  // the value of the letter to the right
+  for (auto letter = capitals.rbegin(); letter != capitals.rend(); ++letter) {
+    *letter = *letter >= 'a' && *letter <= 'z' ? static_cast<char>(*letter - 'a' + 'A') : *letter;
+    constexpr std::string_view kLetters = "IVXLCDM";
+    constexpr int kValues[] = {1, 5, 10, 50, 100, 500, 1000};
+    const std::size_t at = kLetters.find(*letter);
+    if (at == std::string_view::npos) {
+      return std::nullopt;
     }
+    const int letterValue = kValues[at];
+    value += letterValue < previous ? -letterValue : letterValue;
+    previous = std::max(previous, letterValue);
   }
-  // Each numeral has one way of writing, so the one that writes the word back is its value.
-  for (int n = 1; n <= kLargestNumeral && !capitals.empty(); ++n) {
-    if (RomanNumeral(n) == capitals) {
-      return n;
-    }
+  // Each number has one way of writing: a word that is not it ("IIII", "IM") is refused.
+  if (value < 1 || RomanNumeral(value) != capitals) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return value;
 }
 
 std::string RomanMonthWord(std::int16_t month, bool oldName) {

@@ -189,7 +189,10 @@ std::string ReadEra(std::string_view word, bool& beforeChrist) {
   return "";
 }
 
-std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& year) {
+// styled: the year a document in a style writes, which may lie one year beyond either end of
+// the range (its modern year is checked once the day is known).
+std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& year,
+                     bool styled = false) {
   if (!IsAllDigits(word)) {
     return "anno non valido " + Quoted(word) +
            ": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C.";
@@ -198,10 +201,10 @@ std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& yea
   if (number == 0) {
     return "anno non valido " + Quoted(word) + ": l'anno 0 non esiste (1 a.C. si scrive 1 A)";
   }
-  const int last = beforeChrist ? kLastYearBeforeChrist : kLastYearAfterChrist;
+  const int last = (beforeChrist ? kLastYearBeforeChrist : kLastYearAfterChrist) + (styled ? 1 : 0);
   if (number > last) {
     return "anno fuori intervallo " + Quoted(word) + ": con l'epoca " +
-           (beforeChrist ? "A va da 1 a 4713" : "D va da 1 a 3000");
+           (beforeChrist ? "A va da 1 a " : "D va da 1 a ") + std::to_string(last);
   }
   year = static_cast<std::int16_t>(beforeChrist ? 1 - number : number);
   return "";
@@ -390,7 +393,8 @@ CommandLine ReadRomanDate(const std::vector<std::string_view>& words, CommandLin
     }
   }
   std::int16_t year = 0;
-  if (const std::string why = ReadYear(words[next], beforeChrist, year); !why.empty()) {
+  if (const std::string why = ReadYear(words[next], beforeChrist, year, style.has_value());
+      !why.empty()) {
     return Refused(why);
   }
   const chronology::RomanDate roman{static_cast<std::int16_t>(std::min(count, 99)), kind, month,
@@ -447,7 +451,9 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
       return missingYear(words[parts - 1]);
     }
   }
-  if (const std::string why = ReadYear(words[parts - 1], beforeChrist, line.year); !why.empty()) {
+  if (const std::string why =
+          ReadYear(words[parts - 1], beforeChrist, line.year, style.has_value() && parts == 3);
+      !why.empty()) {
     return Refused(why);
   }
   line.request = Request::kYear;

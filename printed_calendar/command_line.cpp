@@ -353,7 +353,9 @@ CommandLine ReadRomanDate(const std::vector<std::string_view>& words, CommandLin
     ++next;
   }
   if (next >= words.size() || !texts::ReadRomanDayWord(words[next])) {
-    return Refused("data romana non valida: dopo il conto viene kal, non o id" +
+    return Refused("data romana non valida: " +
+                   (next < words.size() ? Quoted(words[next]) + " dove va kal, non o id"
+                                        : std::string("manca kal, non o id")) +
                    std::string(kUsageHint));
   }
   const chronology::RomanDay kind = *texts::ReadRomanDayWord(words[next++]);

@@ -10,7 +10,7 @@
 #include "calendar/screen_text.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "texts/calendar_words.h"
+#include "texts/catalogue.h"
 
 namespace calendar {
 
@@ -47,7 +47,8 @@ std::string HeaderLine(WeekStart start) {
   std::string line(1, kVertical);
   for (int column = 0; column < kWeekdays; ++column) {
     const int weekday = start == WeekStart::kMonday ? (column + 1) % kWeekdays : column;
-    line += std::string(texts::kWeekdayHeads[weekday]) + ' ' + kVertical;
+    line += std::string(texts::Shown().calendar.weekdayHeads[static_cast<std::size_t>(weekday)]) +
+            ' ' + kVertical;
   }
   return line;
 }

@@ -1,15 +1,16 @@
 // The command line: options anywhere up to "--", then the date words of the printed forms,
 // each read and checked on its own so that a refusal can name the word and say why. The texts
-// are Italian like the screen's, in UTF-8 with their accented letters where the locale's
-// character set is UTF-8, and with the letter and an apostrophe ("e'") elsewhere.
+// come from the catalogue, in UTF-8 with their accented letters where the program writes UTF-8,
+// and with the letter and an apostrophe ("e'") elsewhere.
 #include "printed_calendar/command_line.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "calendar_math/ascii.h"
 #include "calendar_math/calendar_math.h"
 #include "calendar_math/civil_date.h"
 #include "calendar_math/month_shape.h"
@@ -20,21 +21,26 @@
 #include "printed_calendar/reform_option.h"
 #include "printed_calendar/standard_output.h"
 #include "texts/calendar_words.h"
+#include "texts/catalogue.h"
+#include "texts/character_set.h"
 #include "texts/date_words.h"
 #include "texts/document_words.h"
-#include "texts/locale_text.h"
-#include "texts/numbers.h"
 
 namespace printed_calendar {
 
 namespace {
 
+using calendar_math::IsAllDigits;
 using texts::CivilDate;
 using texts::DayAfter;
+using texts::Filled;
 using texts::ForLocale;
-using texts::IsAllDigits;
 using texts::MonthWord;
 using texts::YearWords;
+
+const texts::Messages& Said() {
+  return texts::Shown().messages;
+}
 
 constexpr int kBadArgument = 2;  // a usage error, as other command-line programs report it
 
@@ -49,73 +55,10 @@ constexpr std::int32_t kLastDayNumber = 2817152;  // 31 December 3000
 constexpr std::int16_t kLongestRomanCount = 20;   // more than any month counts
 constexpr std::int16_t kAnyLeapYear = 4;          // AD 4, leap in both calendars
 
-constexpr char kUsageStart[] =
-    "Uso: calendario [OPZIONI]\n"
-    "     calendario [OPZIONI] MESE ANNO [EPOCA]\n"
-    "     calendario [OPZIONI] ANNO [EPOCA]\n"
-    "     calendario [OPZIONI] GIORNO MESE ANNO [EPOCA]\n"
-    "     calendario [OPZIONI] [a.d.] [N|prid] kal|non|id MESE ANNO [EPOCA]\n"
-    "     calendario [OPZIONI] --gg N\n"
-    "Calendario perpetuo per il terminale, dal 4713 a.C. al 3000 d.C. Senza date\n"
-    "mostra un mese alla volta, scelto nel modulo: mese, anno ed epoca.\n"
-    "Il calendario è giuliano fino al 4 ottobre 1582, gregoriano dal 15 ottobre, se\n"
-    "--riforma non sceglie un altro passaggio.\n"
-    "Tasti: Invio avanti, Esc indietro (dal mese esce), Sinistra, Destra, Ins, Canc.\n"
-    "Con una data stampa il calendario, senza bisogno di un terminale:\n"
-    "  calendario ott 1582   il mese (MESE: gen feb mar apr mag giu lug ago set ott\n"
-    "                        nov dic, in lettere piccole o grandi, o da 1 a 12)\n"
-    "  calendario 1582       l'anno, due mesi per riga, con la Pasqua, le feste\n"
-    "                        mobili, la Pasqua ortodossa, la lettera domenicale,\n"
-    "                        il numero d'oro e l'indizione\n"
-    "  calendario 44 A       l'anno 44 a.C. (EPOCA: D d.C., se manca, o A a.C.;\n"
-    "                        ANNO da 1 a 3000 d.C. o da 1 a 4713 a.C.)\n"
-    "  calendario 4 10 1582  il giorno: giorno della settimana, calendario in\n"
-    "                        vigore, giorno giuliano, giorno dell'anno e la stessa\n"
-    "                        data nell'altro calendario; poi la settimana ISO, la\n"
-    "                        data romana, le indizioni, l'anno in ogni stile, la\n"
-    "                        festa mobile, la lettera domenicale e il numero d'oro\n"
-    "  calendario VIII kal feb 1266\n"
-    "                        un giorno scritto alla romana: a.d. N (in cifre romane)\n"
-    "                        o prid prima di kal, non o id (con o senza punti), il\n"
-    "                        mese anche latino (ian feb mart apr mai iun iul aug\n"
-    "                        sept oct nov dec), l'anno quello del documento\n"
-    "Opzioni:\n"
-    "  -m, --lunedi   settimane da lunedì, stampate e sullo schermo\n"
-    "  --stile S      l'anno di un giorno come lo scrive un documento nello stile S,\n"
-    "                 mostrato col suo anno comune: comune (dal 1 gennaio),\n"
-    "                 natività o nativita (dal 25 dicembre), fiorentino (dal 25\n"
-    "                 marzo dopo), pisano (dal 25 marzo prima), veneto (dal 1\n"
-    "                 marzo), bizantino (dal 1 settembre)\n"
-    "  --gg N         il giorno del giorno giuliano N, da 0 a 2817152\n"
-    "  --riforma R    il passaggio dal calendario giuliano al gregoriano (anche con\n"
-    "                 la variabile CALENDARIO_RIFORMA): il codice di un paese, una\n"
-    "                 data AAAA-MM-GG (il primo giorno gregoriano, dal 1582-10-15\n"
-    "                 al 3000-12-31), giuliano o gregoriano (un solo calendario).\n"
-    "                 I paesi, con l'ultimo giorno giuliano e il primo gregoriano:\n";
-
-constexpr char kUsageEnd[] =
-    "  -h, --help     mostra questo aiuto ed esce\n"
-    "      --version  mostra la versione e la licenza ed esce\n"
-    "  --             quel che segue è una data, non un'opzione\n"
-    "Il manuale: man calendario\n";
-
 constexpr char kReformVariable[] = "CALENDARIO_RIFORMA";
 constexpr std::string_view kReformOption = "--riforma";
 constexpr std::string_view kStyleOption = "--stile";
 constexpr std::string_view kDayNumberOption = "--gg";
-
-constexpr char kLicence[] =
-    "Copyright (c) 2026 The calendario authors\n"
-    "Licenza MIT: è software libero, senza alcuna garanzia.\n";
-
-constexpr std::string_view kUsageHint = " (l'uso è in: calendario --help)";
-
-std::string Quoted(std::string_view word) {
-  std::string quoted = "\"";
-  quoted += word;
-  quoted += '"';
-  return quoted;
-}
 
 // why with its control characters (only a user's word can hold one) written out as "\n",
 // "\t" or "\x1b", so that the refusal stays one line and sends the terminal no control.
@@ -150,21 +93,14 @@ CommandLine Refused(const std::string& why) {
 // The value of a word of digits, held at 99999 for longer numbers.
 int DigitsValue(std::string_view word) {
   constexpr int kHeld = 99999;
-  int value = 0;
-  for (const char digit : word) {
-    value = std::min(value * 10 + (digit - '0'), kHeld);
-  }
-  return value;
+  return calendar_math::DigitsValue(word, kHeld);
 }
 
-// word with a to z as capitals: by hand, since toupper follows the locale the environment may
-// have loaded (where "i" has another capital, "giu" and "dic" would match no month).
+// word with a to z as capitals.
 std::string InCapitals(std::string_view word) {
   std::string capitals(word);
   for (char& letter : capitals) {
-    if (letter >= 'a' && letter <= 'z') {
-      letter = static_cast<char>(letter - 'a' + 'A');
-    }
+    letter = calendar_math::AsciiCapital(letter);
   }
   return capitals;
 }
@@ -181,11 +117,12 @@ std::int16_t MonthOfWord(std::string_view word) {
 // Each reader below sets its result from a word and returns "", or the reason it refuses it.
 
 std::string ReadEra(std::string_view word, bool& beforeChrist) {
+  const texts::CalendarWords& words = texts::Shown().calendar;
   const std::string capitals = InCapitals(word);
-  if (capitals != "A" && capitals != "D") {
-    return "epoca non valida " + Quoted(word) + ": A (a.C.) o D (d.C.)";
+  if (capitals != words.beforeChristLetter && capitals != words.afterChristLetter) {
+    return Filled(Said().badEra, {{"word", word}});
   }
-  beforeChrist = capitals == "A";
+  beforeChrist = capitals == words.beforeChristLetter;
   return "";
 }
 
@@ -194,17 +131,23 @@ std::string ReadEra(std::string_view word, bool& beforeChrist) {
 std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& year,
                      bool styled = false) {
   if (!IsAllDigits(word)) {
-    return "anno non valido " + Quoted(word) +
-           ": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C.";
+    return Filled(Said().yearNotDigits, {{"word", word}});
   }
   const int number = DigitsValue(word);
   if (number == 0) {
-    return "anno non valido " + Quoted(word) + ": l'anno 0 non esiste (1 a.C. si scrive 1 A)";
+    return Filled(Said().yearZero, {{"word", word}});
   }
-  const int last = (beforeChrist ? kLastYearBeforeChrist : kLastYearAfterChrist) + (styled ? 1 : 0);
-  if (number > last) {
-    return "anno fuori intervallo " + Quoted(word) + ": con l'epoca " +
-           (beforeChrist ? "A va da 1 a " : "D va da 1 a ") + std::to_string(last);
+  const int last = beforeChrist ? kLastYearBeforeChrist : kLastYearAfterChrist;
+  if (number > last + (styled ? 1 : 0)) {
+    const texts::CalendarWords& words = texts::Shown().calendar;
+    const std::string styledRange =
+        Filled(Said().styledYears,
+               {{"letter", beforeChrist ? words.beforeChristLetter : words.afterChristLetter},
+                {"last", std::to_string(last + 1)}});
+    return Filled(Said().yearOutOfRange, {{"word", word},
+                                          {"range", styled         ? std::string_view(styledRange)
+                                                    : beforeChrist ? Said().yearsBeforeChrist
+                                                                   : Said().yearsAfterChrist}});
   }
   year = static_cast<std::int16_t>(beforeChrist ? 1 - number : number);
   return "";
@@ -213,14 +156,13 @@ std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& yea
 std::string ReadMonth(std::string_view word, std::int16_t& month) {
   month = MonthOfWord(word);
   if (month == 0) {
-    return "mese non riconosciuto " + Quoted(word) +
-           ": gen feb mar apr mag giu lug ago set ott nov dic, o da 1 a 12";
+    return Filled(Said().badMonth, {{"word", word}});
   }
   return "";
 }
 
 // "al 4 ottobre" after its article ("il", "al"), with the year as well when withYear.
-std::string DayAndMonth(std::string_view article, const CivilDate& date, bool withYear) {
+std::string DayAndMonth(const texts::Article& article, const CivilDate& date, bool withYear) {
   std::string text = DayAfter(article, date.day) + " " + MonthWord(date.month);
   if (withYear) {
     text += ' ';  // appended: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string
@@ -231,17 +173,21 @@ std::string DayAndMonth(std::string_view article, const CivilDate& date, bool wi
 
 std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year,
                     calendar_math::JulianDay reform, std::int16_t& day) {
+  const texts::CalendarWords& words = texts::Shown().calendar;
+  const texts::Article& the = words.the;
   const int number = IsAllDigits(word) ? DigitsValue(word) : 0;
   if (number < 1 || number > kLastDayOfAnyMonth) {
-    return "giorno non valido " + Quoted(word) + ": un numero da 1 a 31";
+    return Filled(Said().badDay, {{"word", word}});
   }
   day = static_cast<std::int16_t>(number);
   if (calendar_math::IsValidDate(day, month, year, reform) == 0) {
     const calendar_math::MonthShape shape = calendar_math::MonthShapeOf(month, year, reform);
     const CivilDate last = texts::DateOf(
         calendar_math::JulianDayToDate(shape.dayBeforeFirst + shape.dayCount, reform));
-    return "giorno non valido " + Quoted(word) + ": " + MonthWord(month) + " " + YearWords(year) +
-           " finisce " + DayAfter("il", last.day);
+    return Filled(Said().dayPastMonth, {{"word", word},
+                                        {"month", MonthWord(month)},
+                                        {"year", YearWords(year)},
+                                        {"last", DayAfter(the, last.day)}});
   }
   if (calendar_math::DateExists(day, month, year, reform) != 0) {
     return "";
@@ -250,17 +196,16 @@ std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year
   const CivilDate before = texts::DateOf(calendar_math::JulianDayToDate(reform - 1.0, reform));
   const CivilDate after = texts::DateOf(calendar_math::JulianDayToDate(reform, reform));
   const bool otherYear = before.year != after.year;
-  std::string afterText = DayAfter("il", after.day);
+  std::string afterText = DayAfter(the, after.day);
   if (otherYear || before.month != after.month) {
-    afterText = DayAndMonth("il", after, otherYear);
+    afterText = DayAndMonth(the, after, otherYear);
   }
-  return DayAfter("il", day) + " " + MonthWord(month) + " " + YearWords(year) +
-         " non esiste: " + DayAndMonth("al", before, otherYear) + " segue " + afterText;
+  return Filled(Said().dayDropped, {{"day", DayAfter(the, day)},
+                                    {"month", MonthWord(month)},
+                                    {"year", YearWords(year)},
+                                    {"before", DayAndMonth(words.to, before, otherYear)},
+                                    {"after", afterText}});
 }
-
-constexpr char kStyleNeedsADay[] =
-    "--stile vale solo per un giorno (GIORNO MESE ANNO): un anno in stile sta a cavallo di "
-    "due anni comuni";
 
 // The modern year of the day in the year a document in style wrote, or why it leaves the range.
 std::string ReadStyledYear(std::int16_t day, std::int16_t month, std::int16_t written,
@@ -271,39 +216,29 @@ std::string ReadStyledYear(std::int16_t day, std::int16_t month, std::int16_t wr
   }
   const std::int16_t modern = chronology::ModernYear(day, month, written, *style);
   if (modern < kFirstYear || modern > kLastYear) {
-    return "anno fuori intervallo: " + YearWords(written) + " nello stile " +
-           std::string(texts::YearStyleWord(*style)) + " è per questo giorno il " +
-           YearWords(modern) + ", e il calendario va dal 4713 a.C. al 3000 d.C.";
+    return Filled(Said().styledYearOutOfRange, {{"year", YearWords(written)},
+                                                {"style", texts::YearStyleWord(*style)},
+                                                {"modern", YearWords(modern)}});
   }
   year = modern;
   return "";
-}
-
-// A Latin word as the Roman date's words compare it: small letters, without its dots ("a.d."
-// is "ad").
-std::string LatinWord(std::string_view word) {
-  std::string latin;
-  for (const char letter : word) {
-    if (letter != '.') {
-      latin += letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
-    }
-  }
-  return latin;
 }
 
 // Why the Roman date names no day of the year: a bis out of place, a day the reform dropped,
 // or a count the month does not have. written is the Roman date as typed.
 std::string RomanRefusal(const std::string& written, const chronology::RomanDate& roman,
                          std::int16_t year, calendar_math::JulianDay reform) {
-  const std::string why = "data romana non valida " + Quoted(written) + ": ";
+  const auto refused = [&](std::string_view why) {
+    return Filled(Said().badRomanDate, {{"word", written}, {"why", why}});
+  };
   constexpr std::int16_t kMarch = 3;
   constexpr std::int16_t kBissextileCount = 6;
   if (roman.bissextile && !(roman.kind == chronology::RomanDay::kKalendae &&
                             roman.month == kMarch && roman.count == kBissextileCount)) {
-    return why + "bis si scrive solo in a.d. bis VI Kal. Mart.";
+    return refused(Said().bissextileOutOfPlace);
   }
   if (roman.bissextile && calendar_math::IsLeapYear(year, reform) == 0) {
-    return why + "a.d. bis VI Kal. Mart. c'è solo in un anno bisestile";
+    return refused(Said().bissextileInCommonYear);
   }
   CivilDate named;
   for (const calendar_math::JulianDay calendar :
@@ -325,8 +260,9 @@ std::string RomanRefusal(const std::string& written, const chronology::RomanDate
       break;
     }
   }
-  return why + "prima delle " + texts::RomanDayName(roman.kind, roman.month) + " si conta da " +
-         texts::RomanNumeral(longest) + " a prid.";
+  return refused(
+      Filled(Said().romanCountTooLong, {{"days", texts::RomanDayName(roman.kind, roman.month)},
+                                        {"longest", texts::RomanNumeral(longest)}}));
 }
 
 // Reads a day written the Roman way: [a.d.] [bis] [N|prid] kal|non|id MESE ANNO [EPOCA], the
@@ -334,45 +270,41 @@ std::string RomanRefusal(const std::string& written, const chronology::RomanDate
 CommandLine ReadRomanDate(const std::vector<std::string_view>& words, CommandLine line,
                           std::optional<chronology::YearStyle> style) {
   std::size_t next = 0;
-  const auto at = [&](std::size_t i) { return i < words.size() ? LatinWord(words[i]) : ""; };
-  const bool anteDiem = at(next) == "ad";
+  const auto is = [&](bool (*test)(std::string_view)) {
+    return next < words.size() && test(words[next]);
+  };
+  const bool anteDiem = is(texts::IsAnteDiemWord);
   next += anteDiem ? 1 : 0;
-  const bool bissextile = at(next) == "bis";
+  const bool bissextile = is(texts::IsBissextileWord);
   next += bissextile ? 1 : 0;
   int count = 1;
-  if (at(next) == "prid" || at(next) == "pridie") {
+  if (is(texts::IsPridieWord)) {
     count = 2;
     ++next;
   } else if (next < words.size() && !texts::ReadRomanDayWord(words[next])) {
     const std::optional<int> numeral = texts::ReadRomanNumeral(words[next]);
     if (!numeral && !IsAllDigits(words[next])) {
-      return Refused("data romana non valida: " + Quoted(words[next]) +
-                     " non è un numero romano (come VIII) né prid");
+      return Refused(Filled(Said().notANumeral, {{"word", words[next]}}));
     }
     count = numeral ? *numeral : DigitsValue(words[next]);
     ++next;
   }
   if (next >= words.size() || !texts::ReadRomanDayWord(words[next])) {
-    return Refused("data romana non valida: " +
-                   (next < words.size() ? Quoted(words[next]) + " dove va kal, non o id"
-                                        : std::string("manca kal, non o id")) +
-                   std::string(kUsageHint));
+    return Refused(Filled(Said().noRomanDay, {{"word", next < words.size() ? words[next] : ""}}) +
+                   std::string(Said().usageHint));
   }
   const chronology::RomanDay kind = *texts::ReadRomanDayWord(words[next++]);
   if ((anteDiem || bissextile) && count < 3) {
-    return Refused(
-        "data romana non valida: a.d. vuole un numero da III in su (il giorno prima "
-        "si scrive prid)");
+    return Refused(std::string(Said().anteDiemCount));
   }
   if (next >= words.size()) {
-    return Refused("manca il mese dopo " + Quoted(words[next - 1]) + std::string(kUsageHint));
+    return Refused(Filled(Said().missingMonth, {{"word", words[next - 1]}}) +
+                   std::string(Said().usageHint));
   }
   std::int16_t month = MonthOfWord(words[next]);
   month = month != 0 ? month : texts::ReadRomanMonthWord(words[next]);
   if (month == 0) {
-    return Refused("mese non riconosciuto " + Quoted(words[next]) +
-                   ": gen feb mar apr mag giu lug ago set ott nov dic, o ian feb mart apr mai "
-                   "iun iul aug sept oct nov dec");
+    return Refused(Filled(Said().badMonthOrLatin, {{"word", words[next]}}));
   }
   std::string written;
   for (std::size_t i = 0; i <= next; ++i) {
@@ -381,12 +313,12 @@ CommandLine ReadRomanDate(const std::vector<std::string_view>& words, CommandLin
   ++next;
   const std::size_t left = words.size() - next;  // ANNO [EPOCA]
   if (left == 0) {
-    return Refused("manca l'anno dopo il mese " + Quoted(words[next - 1]) +
-                   std::string(kUsageHint));
+    return Refused(Filled(Said().missingYear, {{"word", words[next - 1]}}) +
+                   std::string(Said().usageHint));
   }
   if (left > 2) {
-    return Refused("troppi argomenti: " + Quoted(words[next + 2]) + " in più" +
-                   std::string(kUsageHint));
+    return Refused(Filled(Said().tooManyWords, {{"word", words[next + 2]}}) +
+                   std::string(Said().usageHint));
   }
   bool beforeChrist = false;
   if (left == 2) {
@@ -421,7 +353,8 @@ CommandLine ReadRomanDate(const std::vector<std::string_view>& words, CommandLin
 }
 
 // Reads the date words into line: ANNO, MESE ANNO or GIORNO MESE ANNO, and an era after them;
-// or a Roman day when a word is kal, non or id.
+// or a Roman day when a word is kal, non or id. style, when given, is the style of the day's
+// year.
 CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine line,
                      std::optional<chronology::YearStyle> style) {
   for (const std::string_view word : words) {
@@ -430,14 +363,14 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
     }
   }
   if (words.size() > kMostWords) {
-    return Refused("troppi argomenti: " + Quoted(words[kMostWords]) + " in più" +
-                   std::string(kUsageHint));
+    return Refused(Filled(Said().tooManyWords, {{"word", words[kMostWords]}}) +
+                   std::string(Said().usageHint));
   }
   const std::string_view last = words.back();
-  const bool lastIsNumber = !last.empty() && std::isdigit(static_cast<unsigned char>(last[0]));
+  const bool lastIsNumber = !last.empty() && calendar_math::IsAsciiDigit(last[0]);
   // A month where the year belongs, at the end or before the era ("ott", "4 ott", "ott A").
   const auto missingYear = [](std::string_view word) {
-    return Refused("manca l'anno dopo il mese " + Quoted(word) + std::string(kUsageHint));
+    return Refused(Filled(Said().missingYear, {{"word", word}}) + std::string(Said().usageHint));
   };
   if (words.size() < kMostWords && !lastIsNumber && MonthOfWord(last) != 0) {
     return missingYear(last);
@@ -466,7 +399,7 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
     line.request = Request::kMonth;
   }
   if (parts < 3 && style) {
-    return Refused(kStyleNeedsADay);
+    return Refused(std::string(Said().styleNeedsADay));
   }
   if (parts == 3) {
     const int number = IsAllDigits(words[0]) ? DigitsValue(words[0]) : 0;
@@ -509,8 +442,9 @@ std::string ReformTable() {
       codes += std::string(countries[next].code) + " ";
     }
     codes.resize(std::max(codes.size(), kCodesWidth), ' ');
-    table += indent + codes + TableDate(countries[first].lastJulian) + ", poi " +
-             TableDate(countries[first].firstGregorian) + "\n";
+    table += indent + codes + TableDate(countries[first].lastJulian) +
+             std::string(Said().reformTableThen) + TableDate(countries[first].firstGregorian) +
+             "\n";
     first = next;
   }
   return table;
@@ -564,7 +498,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
     } else if (argument == kReformOption || argument.starts_with("--riforma=")) {
       const bool attached = argument != kReformOption;
       if (!attached && i + 1 == argc) {
-        return Refused("manca il valore di --riforma" + std::string(kUsageHint));
+        return Refused(std::string(Said().missingReform) + std::string(Said().usageHint));
       }
       const std::string_view value =
           attached ? argument.substr(kReformOption.size() + 1) : std::string_view(argv[++i]);
@@ -575,31 +509,29 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
     } else if (argument == kStyleOption || argument.starts_with("--stile=")) {
       std::string_view value;
       if (!valueOf(kStyleOption, i, value)) {
-        return Refused("manca il valore di --stile" + std::string(kUsageHint));
+        return Refused(std::string(Said().missingStyle) + std::string(Said().usageHint));
       }
       style = texts::ReadYearStyle(value);
       if (!style) {
-        return Refused("stile non riconosciuto " + Quoted(value) +
-                       " (si accettano: " + texts::YearStyleList() + ")");
+        return Refused(
+            Filled(Said().badStyle, {{"word", value}, {"styles", texts::YearStyleList()}}));
       }
     } else if (argument == kDayNumberOption || argument.starts_with("--gg=")) {
       std::string_view value;
       if (!valueOf(kDayNumberOption, i, value)) {
-        return Refused("manca il valore di --gg" + std::string(kUsageHint));
+        return Refused(std::string(Said().missingDayNumber) + std::string(Said().usageHint));
       }
-      // Up to eight digits are read exactly, more are beyond the range anyway.
+      // Up to eight digits are read exactly; more lie beyond the range anyway.
       constexpr std::size_t kMostDigits = 8;
-      std::int32_t number = 0;
-      for (const char digit : value.substr(0, kMostDigits)) {
-        number = number * 10 + (digit - '0');
-      }
+      const std::int32_t number = calendar_math::DigitsValue(value, kLastDayNumber + 1);
       if (!IsAllDigits(value) || value.size() > kMostDigits || number > kLastDayNumber) {
-        return Refused("giorno giuliano non valido " + Quoted(value) + ": un numero da 0 a " +
-                       std::to_string(kLastDayNumber));
+        return Refused(Filled(Said().badDayNumber,
+                              {{"word", value}, {"last", std::to_string(kLastDayNumber)}}));
       }
       dayNumber = number;
     } else {
-      return Refused("opzione non riconosciuta " + Quoted(argument) + std::string(kUsageHint));
+      return Refused(Filled(Said().badOption, {{"word", argument}}) +
+                     std::string(Said().usageHint));
     }
   }
   if (asked != Request::kScreen) {
@@ -615,11 +547,11 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
   }
   if (dayNumber) {
     if (!words.empty()) {
-      return Refused("--gg non va con una data: " + Quoted(words[0]) + " in più" +
-                     std::string(kUsageHint));
+      return Refused(Filled(Said().dayNumberWithDate, {{"word", words[0]}}) +
+                     std::string(Said().usageHint));
     }
     if (style) {
-      return Refused("--stile legge l'anno scritto di una data, e --gg non ne ha");
+      return Refused(std::string(Said().styleWithDayNumber));
     }
     // The day's midnight, half a day before the noon that gives the day its number.
     const CivilDate date = calendar_math::CivilDateOf(*dayNumber - 0.5, line.options.reform);
@@ -631,7 +563,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
   }
   if (words.empty()) {
     if (style) {
-      return Refused(kStyleNeedsADay);
+      return Refused(std::string(Said().styleNeedsADay));
     }
     return line;
   }
@@ -639,10 +571,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
 }
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* version,
-                                     CalendarOptions& options) {
-  texts::UseEnvironmentLocale();
+                                     bool utf8, CalendarOptions& options) {
   const CommandLine line = ReadCommandLine(argc, argv, std::getenv(kReformVariable));
-  const bool utf8 = texts::LocaleIsUtf8();
   const PrintStyle style = {utf8,
                             line.options.mondayFirst ? calendar_math::WeekStart::kMonday
                                                      : calendar_math::WeekStart::kSunday,
@@ -655,15 +585,19 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ch
       std::fputs(ForLocale(line.refusal, utf8).c_str(), stderr);
       return kBadArgument;
     case Request::kHelp:
-      return PrintAll(ForLocale(kUsageStart + ReformTable() + kUsageEnd, utf8));
+      return PrintAll(
+          ForLocale(std::string(Said().usageStart) + ReformTable() + std::string(Said().usageEnd),
+                    utf8),
+          utf8);
     case Request::kVersion:
-      return PrintAll("calendario " + std::string(version) + "\n" + ForLocale(kLicence, utf8));
+      return PrintAll("calendario " + std::string(version) + "\n" + ForLocale(Said().licence, utf8),
+                      utf8);
     case Request::kMonth:
-      return PrintAll(ForLocale(PrintedMonth(line.month, line.year, style), utf8));
+      return PrintAll(ForLocale(PrintedMonth(line.month, line.year, style), utf8), utf8);
     case Request::kYear:
-      return PrintAll(ForLocale(PrintedYear(line.year, style), utf8));
+      return PrintAll(ForLocale(PrintedYear(line.year, style), utf8), utf8);
     case Request::kDay:
-      return PrintAll(ForLocale(PrintedDay(line.day, line.month, line.year, style), utf8));
+      return PrintAll(ForLocale(PrintedDay(line.day, line.month, line.year, style), utf8), utf8);
   }
   return kBadArgument;
 }

@@ -34,8 +34,9 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
 // 0 for a printed text, 2 (one line on stderr) for refused arguments or a refused
 // CALENDARIO_RIFORMA, 1 when standard output cannot be written. With no request but the
 // screen's it writes nothing, sets options and returns nullopt. version is the text after
-// "calendario " ("1.0.0").
+// "calendario " ("1.0.0"); utf8 is the program's character set (texts/character_set.h), in
+// which every text goes out.
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* version,
-                                     CalendarOptions& options);
+                                     bool utf8, CalendarOptions& options);
 
 }  // namespace printed_calendar

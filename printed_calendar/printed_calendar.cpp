@@ -13,6 +13,7 @@
 #include "console/cp437.h"
 #include "printed_calendar/printed_chronology.h"
 #include "texts/calendar_words.h"
+#include "texts/catalogue.h"
 #include "texts/date_words.h"
 
 namespace printed_calendar {
@@ -76,7 +77,7 @@ std::string HeaderLine(WeekStart start) {
   std::string line(1, console::kBoxVertical);
   for (int column = 0; column < kWeekdays; ++column) {
     const int weekday = start == WeekStart::kMonday ? (column + 1) % kWeekdays : column;
-    line += texts::kWeekdayHeads[weekday];
+    line += texts::Shown().calendar.weekdayHeads[static_cast<std::size_t>(weekday)];
     line += ' ';
     line += console::kBoxVertical;
   }

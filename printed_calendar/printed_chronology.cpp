@@ -12,6 +12,7 @@
 #include "chronology/movable_feasts.h"
 #include "chronology/roman_date.h"
 #include "chronology/year_style.h"
+#include "texts/catalogue.h"
 #include "texts/date_words.h"
 #include "texts/document_words.h"
 
@@ -23,6 +24,10 @@ using calendar_math::JulianDay;
 
 constexpr std::int16_t kFirstIndictionYear = 313;  // the romana's first indiction
 
+const texts::DocumentTexts& Words() {
+  return texts::Shown().documents;
+}
+
 // "domenica 31 marzo": the weekday, day and month of jd in the calendar in force.
 std::string DayOfYearWords(JulianDay jd, JulianDay reform) {
   const CivilDate date = calendar_math::CivilDateOf(jd, reform);
@@ -32,20 +37,21 @@ std::string DayOfYearWords(JulianDay jd, JulianDay reform) {
 
 std::string LettersAndGoldenNumber(std::int16_t year, JulianDay reform) {
   const chronology::DominicalLetters letters = chronology::DominicalLettersOf(year, reform);
-  return std::string(letters.count == 1 ? "Lettera domenicale: " : "Lettere domenicali: ") +
-         texts::DominicalLettersWord(letters) + "\n" +
-         "Numero d'oro: " + std::to_string(chronology::GoldenNumber(year)) + "\n";
+  return std::string(letters.count == 1 ? Words().letter : Words().letters) +
+         texts::DominicalLettersWord(letters) + "\n" + std::string(Words().goldenNumber) +
+         std::to_string(chronology::GoldenNumber(year)) + "\n";
 }
 
 }  // namespace
 
 std::string ChronologyOfDay(JulianDay jd, JulianDay reform) {
   const CivilDate date = calendar_math::CivilDateOf(jd, reform);
-  std::string text = "Settimana ISO: " + texts::IsoWeekWord(chronology::IsoWeekOf(jd));
+  std::string text = std::string(Words().isoWeek) + texts::IsoWeekWord(chronology::IsoWeekOf(jd));
   if (!calendar_math::IsGregorianDay(jd, reform)) {
-    text += " (dalla data gregoriana prolettica)";
+    text += Words().proleptic;
   }
-  text += "\nData romana: " + texts::RomanDateWords(chronology::RomanDateOf(date, reform)) + "\n";
+  text += "\n" + std::string(Words().romanDate) +
+          texts::RomanDateWords(chronology::RomanDateOf(date, reform)) + "\n";
   std::string indictions;
   for (const chronology::IndictionKind kind : chronology::kIndictionKinds) {
     const std::int16_t number = chronology::IndictionOf(jd, kind, reform);
@@ -55,14 +61,14 @@ std::string ChronologyOfDay(JulianDay jd, JulianDay reform) {
     }
   }
   if (!indictions.empty()) {
-    text += "Indizione: " + indictions + "\n";
+    text += std::string(Words().indiction) + indictions + "\n";
   }
   for (const chronology::YearStyle style : chronology::kYearStyles) {
-    text += "Stile " + std::string(texts::YearStyleWord(style)) + ": " +
+    text += std::string(Words().style) + std::string(texts::YearStyleWord(style)) + ": " +
             texts::YearWords(chronology::StyledYear(date.day, date.month, date.year, style)) + "\n";
   }
   if (const std::optional<chronology::Feast> feast = chronology::FeastOn(jd, reform)) {
-    text += "Festa mobile: " + std::string(texts::FeastWord(*feast)) + "\n";
+    text += std::string(Words().feast) + std::string(texts::FeastWord(*feast)) + "\n";
   }
   return text + LettersAndGoldenNumber(date.year, reform);
 }
@@ -71,7 +77,7 @@ std::string ChronologyOfYear(std::int16_t year, JulianDay reform) {
   std::string text;
   if (year >= chronology::kFirstEasterYear) {
     const JulianDay easter = chronology::EasterDay(year, reform);
-    text += "Pasqua: " + DayOfYearWords(easter, reform) + "\n";
+    text += std::string(texts::Shown().printed.easter) + DayOfYearWords(easter, reform) + "\n";
     for (const chronology::Feast feast : chronology::kFeasts) {
       if (feast != chronology::Feast::kPasqua && year >= chronology::FirstYearOf(feast)) {
         text += std::string(texts::FeastWord(feast)) + ": " +
@@ -82,14 +88,17 @@ std::string ChronologyOfYear(std::int16_t year, JulianDay reform) {
     if (orthodox && *orthodox != easter) {
       const CivilDate julian =
           calendar_math::CivilDateOf(*orthodox, calendar_math::kJulianEverywhere);
-      text += "Pasqua ortodossa: " + DayOfYearWords(*orthodox, reform) + " (" +
-              std::to_string(julian.day) + " " + texts::MonthWord(julian.month) +
-              " nel calendario giuliano)\n";
+      text += texts::Filled(
+                  Words().orthodoxEaster,
+                  {{"date", DayOfYearWords(*orthodox, reform)},
+                   {"julian", std::to_string(julian.day) + " " + texts::MonthWord(julian.month)}}) +
+              "\n";
     }
   }
   text += LettersAndGoldenNumber(year, reform);
   if (year >= kFirstIndictionYear) {
-    text += "Indizione: " + texts::RomanNumeral(chronology::IndictionOfYear(year)) + "\n";
+    text += std::string(Words().indiction) +
+            texts::RomanNumeral(chronology::IndictionOfYear(year)) + "\n";
   }
   return text;
 }

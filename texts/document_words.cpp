@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include "texts/catalogue.h"
+
 namespace texts {
 namespace {
 
@@ -16,26 +18,20 @@ using chronology::YearStyle;
 
 constexpr int kLargestNumeral = 3999;
 
-// Small letters for A-Z, and without one final dot.
+// Small letters for A-Z, and no dots: the form in which typed words are compared.
 std::string Folded(std::string_view word) {
-  if (word.ends_with('.')) {
-    word.remove_suffix(1);
-  }
-  std::string folded(word);
-  for (char& letter : folded) {
-    if (letter >= 'A' && letter <= 'Z') {
-      letter = static_cast<char>(letter - 'A' + 'a');
+  std::string folded;
+  for (const char letter : word) {
+    if (letter != '.') {
+      folded += letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
     }
   }
   return folded;
 }
 
-constexpr std::array<const char*, 12> kRomanMonths = {"Ian.",  "Feb.", "Mart.", "Apr.",
-                                                      "Mai.",  "Iun.", "Iul.",  "Aug.",
-                                                      "Sept.", "Oct.", "Nov.",  "Dec."};
-constexpr std::array<const char*, 12> kMonthsOfTheDays = {
-    "gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
-    "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+const DocumentTexts& Documents() {
+  return Shown().documents;
+}
 
 }  // namespace
 
@@ -99,79 +95,79 @@ std::string RomanMonthWord(std::int16_t month, bool oldName) {
     return "";
   }
   if (oldName && month == kJuly) {
-    return "Quint.";
+    return std::string(Documents().quintilis);
   }
   if (oldName && month == kAugust) {
-    return "Sext.";
+    return std::string(Documents().sextilis);
   }
-  return kRomanMonths[static_cast<std::size_t>(month - 1)];
+  return std::string(Documents().romanMonths[static_cast<std::size_t>(month - 1)]);
 }
 
 std::string RomanDateWords(const chronology::RomanDate& roman) {
-  constexpr const char* kKinds[] = {"Kal.", "Non.", "Id."};
+  const DocumentTexts& words = Documents();
   std::string text;
   if (roman.count == 2) {
-    text = "prid. ";
+    text = std::string(words.pridie) + " ";
   } else if (roman.count > 2) {
-    text =
-        std::string("a.d. ") + (roman.bissextile ? "bis " : "") + RomanNumeral(roman.count) + " ";
+    text = std::string(words.anteDiem) + " ";
+    if (roman.bissextile) {
+      text += std::string(words.bissextile) + " ";
+    }
+    text += RomanNumeral(roman.count) + " ";
   }
-  text += kKinds[static_cast<int>(roman.kind)];
+  text += words.romanDays[static_cast<std::size_t>(roman.kind)];
   text += ' ';
   text += RomanMonthWord(roman.month, roman.oldName);
   return text;
 }
 
+bool IsAnteDiemWord(std::string_view word) {
+  return Folded(word) == Folded(Documents().anteDiem);
+}
+
+bool IsPridieWord(std::string_view word) {
+  return Folded(word) == Folded(Documents().pridie);
+}
+
+bool IsBissextileWord(std::string_view word) {
+  return Folded(word) == Folded(Documents().bissextile);
+}
+
 std::optional<RomanDay> ReadRomanDayWord(std::string_view word) {
   const std::string folded = Folded(word);
-  if (folded == "kal") {
-    return RomanDay::kKalendae;
-  }
-  if (folded == "non") {
-    return RomanDay::kNonae;
-  }
-  if (folded == "id") {
-    return RomanDay::kIdus;
+  for (std::size_t kind = 0; kind < Documents().romanDays.size(); ++kind) {
+    if (folded == Folded(Documents().romanDays[kind])) {
+      return static_cast<RomanDay>(kind);
+    }
   }
   return std::nullopt;
 }
 
 std::int16_t ReadRomanMonthWord(std::string_view word) {
   const std::string folded = Folded(word);
-  for (std::size_t month = 0; month < kRomanMonths.size(); ++month) {
-    if (folded == Folded(kRomanMonths[month])) {
-      return static_cast<std::int16_t>(month + 1);
+  for (std::int16_t month = 1; month <= 12; ++month) {
+    if (folded == Folded(RomanMonthWord(month, false))) {
+      return month;
     }
   }
-  if (folded == "quint") {
+  if (folded == Folded(Documents().quintilis)) {
     return 7;
   }
-  return folded == "sext" ? 8 : 0;
+  return folded == Folded(Documents().sextilis) ? 8 : 0;
 }
 
 std::string RomanDayName(RomanDay kind, std::int16_t month) {
-  constexpr const char* kNames[] = {"calende", "none", "idi"};
-  const bool vowel = month == 4 || month == 8 || month == 10;  // aprile, agosto, ottobre
-  return std::string(kNames[static_cast<int>(kind)]) + (vowel ? " d'" : " di ") +
-         kMonthsOfTheDays[static_cast<std::size_t>(month - 1)];
+  if (month < 1 || month > 12) {
+    return "";
+  }
+  const std::string_view name = Shown().calendar.months[static_cast<std::size_t>(month - 1)];
+  const bool vowel = std::string_view("aeiou").find(name[0]) != std::string_view::npos;
+  return std::string(Documents().romanDayNames[static_cast<std::size_t>(kind)]) + " " +
+         std::string(vowel ? Documents().of.elided : Documents().of.plain) + std::string(name);
 }
 
 std::string_view YearStyleWord(YearStyle style) {
-  switch (style) {
-    case YearStyle::kComune:
-      return "comune";
-    case YearStyle::kNativita:
-      return "natività";
-    case YearStyle::kFiorentino:
-      return "fiorentino";
-    case YearStyle::kPisano:
-      return "pisano";
-    case YearStyle::kVeneto:
-      return "veneto";
-    case YearStyle::kBizantino:
-      return "bizantino";
-  }
-  return "";
+  return Documents().styles[static_cast<std::size_t>(style)];
 }
 
 std::optional<YearStyle> ReadYearStyle(std::string_view word) {
@@ -181,7 +177,11 @@ std::optional<YearStyle> ReadYearStyle(std::string_view word) {
       letter = static_cast<char>(letter - 'A' + 'a');
     }
   }
-  if (folded == "nativita" || folded == "natività" || folded == "nativitÀ") {
+  // The one capital the names hold, À, folds as well.
+  if (const std::size_t capital = folded.find("\xC3\x80"); capital != std::string::npos) {
+    folded.replace(capital, 2, "\xC3\xA0");
+  }
+  if (folded == Documents().nativityPlain) {
     return YearStyle::kNativita;
   }
   for (const YearStyle style : chronology::kYearStyles) {
@@ -202,43 +202,11 @@ std::string YearStyleList() {
 }
 
 std::string_view IndictionWord(IndictionKind kind) {
-  switch (kind) {
-    case IndictionKind::kRomana:
-      return "romana";
-    case IndictionKind::kGreca:
-      return "greca";
-    case IndictionKind::kBedana:
-      return "bedana";
-  }
-  return "";
+  return Documents().indictions[static_cast<std::size_t>(kind)];
 }
 
 std::string_view FeastWord(Feast feast) {
-  switch (feast) {
-    case Feast::kSettuagesima:
-      return "Settuagesima";
-    case Feast::kCeneri:
-      return "Mercoledì delle Ceneri";
-    case Feast::kPalme:
-      return "Domenica delle Palme";
-    case Feast::kGiovediSanto:
-      return "Giovedì santo";
-    case Feast::kVenerdiSanto:
-      return "Venerdì santo";
-    case Feast::kPasqua:
-      return "Pasqua";
-    case Feast::kLunediAngelo:
-      return "Lunedì dell'Angelo";
-    case Feast::kAscensione:
-      return "Ascensione";
-    case Feast::kPentecoste:
-      return "Pentecoste";
-    case Feast::kTrinita:
-      return "Santissima Trinità";
-    case Feast::kCorpusDomini:
-      return "Corpus Domini";
-  }
-  return "";
+  return Documents().feasts[static_cast<std::size_t>(feast)];
 }
 
 std::string DominicalLettersWord(const chronology::DominicalLetters& letters) {

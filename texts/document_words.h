@@ -1,7 +1,7 @@
-// The words of the dates of old documents: Roman numerals, the Roman date in its customary
-// abbreviations ("a.d. VIII Kal. Feb."), the names of the year styles, the indictions and the
-// movable feasts, the dominical letters and the ISO week; and the words a user writes for them,
-// read back. Texts are UTF-8; months count from 1, years are astronomical (1 BC = 0).
+// The words of the dates of old documents, from the catalogue: Roman numerals, the Roman date in
+// its customary abbreviations ("a.d. VIII Kal. Feb."), the names of the year styles, the indictions
+// and the movable feasts, the dominical letters and the ISO week; and the words a user writes for
+// them, read back. Texts are UTF-8; months count from 1, years are astronomical (1 BC = 0).
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,10 @@ std::string RomanMonthWord(std::int16_t month, bool oldName);
 // The Roman date as written: "Kal. Oct.", "prid. Id. Mart.", "a.d. VIII Kal. Feb.",
 // "a.d. bis VI Kal. Mart.".
 std::string RomanDateWords(const chronology::RomanDate& roman);
+// Whether a word is a.d., prid. or bis, in any case and with or without dots.
+bool IsAnteDiemWord(std::string_view word);
+bool IsPridieWord(std::string_view word);
+bool IsBissextileWord(std::string_view word);
 // The kind a word names, in any case and with or without its dot: "kal", "non", "id".
 std::optional<chronology::RomanDay> ReadRomanDayWord(std::string_view word);
 // The month of a Latin abbreviation (ian feb mart apr mai iun iul aug sept oct nov dec, and

@@ -221,7 +221,11 @@ TEST(CommandLine, TheDocumentFormsPrintTheDayTheyName) {
       {{"--riforma", "GB", "--gg", "2361222"}, {"--riforma", "GB", "14", "set", "1752"}},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.written[0] + " " + row.written[1]);
+    std::string label;
+    for (const std::string& word : row.written) {
+      label += "[" + word + "]";
+    }
+    SCOPED_TRACE(label);
     const std::string expected = Succeeded(row.modern, noTerm).out;
     EXPECT_EQ(Succeeded(row.written, noTerm).out, expected);
     EXPECT_NE(expected.find("Data romana: "), std::string::npos);

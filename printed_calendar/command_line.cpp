@@ -237,9 +237,6 @@ std::string RomanRefusal(const std::string& written, const chronology::RomanDate
                             roman.month == kMarch && roman.count == kBissextileCount)) {
     return refused(Said().bissextileOutOfPlace);
   }
-  if (roman.bissextile && calendar_math::IsLeapYear(year, reform) == 0) {
-    return refused(Said().bissextileInCommonYear);
-  }
   CivilDate named;
   for (const calendar_math::JulianDay calendar :
        {calendar_math::kJulianEverywhere, calendar_math::kGregorianEverywhere}) {
@@ -250,6 +247,9 @@ std::string RomanRefusal(const std::string& written, const chronology::RomanDate
         return dropped;
       }
     }
+  }
+  if (roman.bissextile) {
+    return refused(Said().bissextileInCommonYear);
   }
   std::int16_t longest = kLongestRomanCount;
   for (; longest > 2; --longest) {

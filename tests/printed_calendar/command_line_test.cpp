@@ -374,6 +374,9 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        {},
        "data romana non valida \"a.d. bis VI kal mar\": a.d. bis VI Kal. Mart. c'\xC3\xA8 solo "
        "in un anno bisestile"},
+      {{"--riforma", "DE", "a.d.", "bis", "VI", "kal", "mart", "1700"},
+       {},
+       "il 25 febbraio 1700 d.C. non esiste: al 18 febbraio segue il 1 marzo"},
       {{"bis", "V", "kal", "mar", "2000"},
        {},
        "data romana non valida \"bis V kal mar\": bis si scrive solo in a.d. bis VI Kal. Mart."},

@@ -4,6 +4,7 @@
 // and with the letter and an apostrophe ("e'") elsewhere.
 #include "printed_calendar/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -11,7 +12,10 @@
 
 #include "calendar_math/ascii.h"
 #include "calendar_math/calendar_math.h"
+#include "calendar_math/civil_date.h"
 #include "calendar_math/month_shape.h"
+#include "chronology/roman_date.h"
+#include "chronology/year_style.h"
 #include "printed_calendar/printed_calendar.h"
 #include "printed_calendar/printed_day.h"
 #include "printed_calendar/reform_option.h"
@@ -20,6 +24,7 @@
 #include "texts/catalogue.h"
 #include "texts/character_set.h"
 #include "texts/date_words.h"
+#include "texts/document_words.h"
 
 namespace printed_calendar {
 
@@ -44,9 +49,16 @@ constexpr int kLastYearAfterChrist = 3000;
 constexpr int kLastYearBeforeChrist = 4713;
 constexpr int kLastDayOfAnyMonth = 31;
 constexpr std::size_t kMostWords = 4;  // GIORNO MESE ANNO EPOCA
+constexpr std::int16_t kFirstYear = -4712;
+constexpr std::int16_t kLastYear = 3000;
+constexpr std::int32_t kLastDayNumber = 2817152;  // 31 December 3000
+constexpr std::int16_t kLongestRomanCount = 20;   // more than any month counts
+constexpr std::int16_t kAnyLeapYear = 4;          // AD 4, leap in both calendars
 
 constexpr char kReformVariable[] = "CALENDARIO_RIFORMA";
 constexpr std::string_view kReformOption = "--riforma";
+constexpr std::string_view kStyleOption = "--stile";
+constexpr std::string_view kDayNumberOption = "--gg";
 
 // why with its control characters (only a user's word can hold one) written out as "\n",
 // "\t" or "\x1b", so that the refusal stays one line and sends the terminal no control.
@@ -114,7 +126,10 @@ std::string ReadEra(std::string_view word, bool& beforeChrist) {
   return "";
 }
 
-std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& year) {
+// styled: the year a document in a style writes, which may lie one year beyond either end of
+// the range (its modern year is checked once the day is known).
+std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& year,
+                     bool styled = false) {
   if (!IsAllDigits(word)) {
     return Filled(Said().yearNotDigits, {{"word", word}});
   }
@@ -123,10 +138,16 @@ std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& yea
     return Filled(Said().yearZero, {{"word", word}});
   }
   const int last = beforeChrist ? kLastYearBeforeChrist : kLastYearAfterChrist;
-  if (number > last) {
-    return Filled(Said().yearOutOfRange,
-                  {{"word", word},
-                   {"range", beforeChrist ? Said().yearsBeforeChrist : Said().yearsAfterChrist}});
+  if (number > last + (styled ? 1 : 0)) {
+    const texts::CalendarWords& words = texts::Shown().calendar;
+    const std::string styledRange =
+        Filled(Said().styledYears,
+               {{"letter", beforeChrist ? words.beforeChristLetter : words.afterChristLetter},
+                {"last", std::to_string(last + 1)}});
+    return Filled(Said().yearOutOfRange, {{"word", word},
+                                          {"range", styled         ? std::string_view(styledRange)
+                                                    : beforeChrist ? Said().yearsBeforeChrist
+                                                                   : Said().yearsAfterChrist}});
   }
   year = static_cast<std::int16_t>(beforeChrist ? 1 - number : number);
   return "";
@@ -187,8 +208,161 @@ std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year
                                     {"after", afterText}});
 }
 
-// Reads the date words into line: ANNO, MESE ANNO or GIORNO MESE ANNO, and an era after them.
-CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine line) {
+// The modern year of the day in the year a document in style wrote, or why it leaves the range.
+std::string ReadStyledYear(std::int16_t day, std::int16_t month, std::int16_t written,
+                           std::optional<chronology::YearStyle> style, std::int16_t& year) {
+  if (!style) {
+    year = written;
+    return "";
+  }
+  const std::int16_t modern = chronology::ModernYear(day, month, written, *style);
+  if (modern < kFirstYear || modern > kLastYear) {
+    return Filled(Said().styledYearOutOfRange, {{"year", YearWords(written)},
+                                                {"style", texts::YearStyleWord(*style)},
+                                                {"modern", YearWords(modern)}});
+  }
+  year = modern;
+  return "";
+}
+
+// Why the Roman date names no day of the year: a bis out of place, a day the reform dropped,
+// or a count the month does not have. written is the Roman date as typed.
+std::string RomanRefusal(const std::string& written, const chronology::RomanDate& roman,
+                         std::int16_t year, calendar_math::JulianDay reform) {
+  const auto refused = [&](std::string_view why) {
+    return Filled(Said().badRomanDate, {{"word", written}, {"why", why}});
+  };
+  constexpr std::int16_t kMarch = 3;
+  constexpr std::int16_t kBissextileCount = 6;
+  if (roman.bissextile && !(roman.kind == chronology::RomanDay::kKalendae &&
+                            roman.month == kMarch && roman.count == kBissextileCount)) {
+    return refused(Said().bissextileOutOfPlace);
+  }
+  CivilDate named;
+  for (const calendar_math::JulianDay calendar :
+       {calendar_math::kJulianEverywhere, calendar_math::kGregorianEverywhere}) {
+    std::int16_t day = 0;
+    if (chronology::CivilDateOfRoman(roman, year, named, calendar)) {
+      if (std::string dropped = ReadDay(std::to_string(named.day), named.month, year, reform, day);
+          !dropped.empty()) {
+        return dropped;
+      }
+    }
+  }
+  if (roman.bissextile) {
+    return refused(Said().bissextileInCommonYear);
+  }
+  std::int16_t longest = kLongestRomanCount;
+  for (; longest > 2; --longest) {
+    chronology::RomanDate counted = roman;
+    counted.count = longest;
+    if (chronology::CivilDateOfRoman(counted, year, named, calendar_math::kJulianEverywhere) ||
+        chronology::CivilDateOfRoman(counted, year, named, calendar_math::kGregorianEverywhere)) {
+      break;
+    }
+  }
+  return refused(
+      Filled(Said().romanCountTooLong, {{"days", texts::RomanDayName(roman.kind, roman.month)},
+                                        {"longest", texts::RomanNumeral(longest)}}));
+}
+
+// Reads a day written the Roman way: [a.d.] [bis] [N|prid] kal|non|id MESE ANNO [EPOCA], the
+// year the one the document writes (in style, when one is given).
+CommandLine ReadRomanDate(const std::vector<std::string_view>& words, CommandLine line,
+                          std::optional<chronology::YearStyle> style) {
+  std::size_t next = 0;
+  const auto is = [&](bool (*test)(std::string_view)) {
+    return next < words.size() && test(words[next]);
+  };
+  const bool anteDiem = is(texts::IsAnteDiemWord);
+  next += anteDiem ? 1 : 0;
+  const bool bissextile = is(texts::IsBissextileWord);
+  next += bissextile ? 1 : 0;
+  int count = 1;
+  if (is(texts::IsPridieWord)) {
+    count = 2;
+    ++next;
+  } else if (next < words.size() && !texts::ReadRomanDayWord(words[next])) {
+    const std::optional<int> numeral = texts::ReadRomanNumeral(words[next]);
+    if (!numeral && !IsAllDigits(words[next])) {
+      return Refused(Filled(Said().notANumeral, {{"word", words[next]}}));
+    }
+    count = numeral ? *numeral : DigitsValue(words[next]);
+    ++next;
+  }
+  if (next >= words.size() || !texts::ReadRomanDayWord(words[next])) {
+    return Refused(Filled(Said().noRomanDay, {{"word", next < words.size() ? words[next] : ""}}) +
+                   std::string(Said().usageHint));
+  }
+  const chronology::RomanDay kind = *texts::ReadRomanDayWord(words[next++]);
+  if ((anteDiem || bissextile) && count < 3) {
+    return Refused(std::string(Said().anteDiemCount));
+  }
+  if (next >= words.size()) {
+    return Refused(Filled(Said().missingMonth, {{"word", words[next - 1]}}) +
+                   std::string(Said().usageHint));
+  }
+  std::int16_t month = MonthOfWord(words[next]);
+  month = month != 0 ? month : texts::ReadRomanMonthWord(words[next]);
+  if (month == 0) {
+    return Refused(Filled(Said().badMonthOrLatin, {{"word", words[next]}}));
+  }
+  std::string written;
+  for (std::size_t i = 0; i <= next; ++i) {
+    written += (i == 0 ? "" : " ") + std::string(words[i]);
+  }
+  ++next;
+  const std::size_t left = words.size() - next;  // ANNO [EPOCA]
+  if (left == 0) {
+    return Refused(Filled(Said().missingYear, {{"word", words[next - 1]}}) +
+                   std::string(Said().usageHint));
+  }
+  if (left > 2) {
+    return Refused(Filled(Said().tooManyWords, {{"word", words[next + 2]}}) +
+                   std::string(Said().usageHint));
+  }
+  bool beforeChrist = false;
+  if (left == 2) {
+    if (const std::string why = ReadEra(words[next + 1], beforeChrist); !why.empty()) {
+      return Refused(why);
+    }
+  }
+  std::int16_t year = 0;
+  if (const std::string why = ReadYear(words[next], beforeChrist, year, style.has_value());
+      !why.empty()) {
+    return Refused(why);
+  }
+  const chronology::RomanDate roman{static_cast<std::int16_t>(std::min(count, 99)), kind, month,
+                                    bissextile, false};
+  // The month and day the date names in any year decide the year's style step.
+  CivilDate date;
+  if (!chronology::CivilDateOfRoman(roman, kAnyLeapYear, date, calendar_math::kJulianEverywhere)) {
+    return Refused(RomanRefusal(written, roman, year, line.options.reform));
+  }
+  if (const std::string why = ReadStyledYear(date.day, date.month, year, style, year);
+      !why.empty()) {
+    return Refused(why);
+  }
+  if (!chronology::CivilDateOfRoman(roman, year, date, line.options.reform)) {
+    return Refused(RomanRefusal(written, roman, year, line.options.reform));
+  }
+  line.day = date.day;
+  line.month = date.month;
+  line.year = date.year;
+  line.request = Request::kDay;
+  return line;
+}
+
+// Reads the date words into line: ANNO, MESE ANNO or GIORNO MESE ANNO, and an era after them;
+// or a Roman day when a word is kal, non or id. style, when given, is the style of the day's
+// year.
+CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine line,
+                     std::optional<chronology::YearStyle> style) {
+  for (const std::string_view word : words) {
+    if (texts::ReadRomanDayWord(word)) {
+      return ReadRomanDate(words, line, style);
+    }
+  }
   if (words.size() > kMostWords) {
     return Refused(Filled(Said().tooManyWords, {{"word", words[kMostWords]}}) +
                    std::string(Said().usageHint));
@@ -213,7 +387,9 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
       return missingYear(words[parts - 1]);
     }
   }
-  if (const std::string why = ReadYear(words[parts - 1], beforeChrist, line.year); !why.empty()) {
+  if (const std::string why =
+          ReadYear(words[parts - 1], beforeChrist, line.year, style.has_value() && parts == 3);
+      !why.empty()) {
     return Refused(why);
   }
   line.request = Request::kYear;
@@ -223,7 +399,18 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
     }
     line.request = Request::kMonth;
   }
+  if (parts < 3 && style) {
+    return Refused(std::string(Said().styleNeedsADay));
+  }
   if (parts == 3) {
+    const int number = IsAllDigits(words[0]) ? DigitsValue(words[0]) : 0;
+    if (number >= 1 && number <= kLastDayOfAnyMonth) {
+      if (const std::string why = ReadStyledYear(static_cast<std::int16_t>(number), line.month,
+                                                 line.year, style, line.year);
+          !why.empty()) {
+        return Refused(why);
+      }
+    }
     if (const std::string why =
             ReadDay(words[0], line.month, line.year, line.options.reform, line.day);
         !why.empty()) {
@@ -282,6 +469,21 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
   Request asked = Request::kScreen;  // the first of --help and --version
   bool optionsEnded = false;
   bool reformChosen = false;
+  std::optional<chronology::YearStyle> style;
+  std::optional<std::int32_t> dayNumber;
+  // An option's value, attached after "=" or the next argument; false when there is none.
+  const auto valueOf = [&](std::string_view name, int& i, std::string_view& value) {
+    const std::string_view argument = argv[i];
+    if (argument.size() > name.size()) {
+      value = argument.substr(name.size() + 1);
+      return true;
+    }
+    if (i + 1 == argc) {
+      return false;
+    }
+    value = argv[++i];
+    return true;
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
@@ -305,6 +507,29 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
         return Refused(why);
       }
       reformChosen = true;
+    } else if (argument == kStyleOption || argument.starts_with("--stile=")) {
+      std::string_view value;
+      if (!valueOf(kStyleOption, i, value)) {
+        return Refused(std::string(Said().missingStyle) + std::string(Said().usageHint));
+      }
+      style = texts::ReadYearStyle(value);
+      if (!style) {
+        return Refused(
+            Filled(Said().badStyle, {{"word", value}, {"styles", texts::YearStyleList()}}));
+      }
+    } else if (argument == kDayNumberOption || argument.starts_with("--gg=")) {
+      std::string_view value;
+      if (!valueOf(kDayNumberOption, i, value)) {
+        return Refused(std::string(Said().missingDayNumber) + std::string(Said().usageHint));
+      }
+      // Up to eight digits are read exactly; more lie beyond the range anyway.
+      constexpr std::size_t kMostDigits = 8;
+      const std::int32_t number = calendar_math::DigitsValue(value, kLastDayNumber + 1);
+      if (!IsAllDigits(value) || value.size() > kMostDigits || number > kLastDayNumber) {
+        return Refused(Filled(Said().badDayNumber,
+                              {{"word", value}, {"last", std::to_string(kLastDayNumber)}}));
+      }
+      dayNumber = number;
     } else {
       return Refused(Filled(Said().badOption, {{"word", argument}}) +
                      std::string(Said().usageHint));
@@ -321,10 +546,29 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
       return Refused(why);
     }
   }
-  if (words.empty()) {
+  if (dayNumber) {
+    if (!words.empty()) {
+      return Refused(Filled(Said().dayNumberWithDate, {{"word", words[0]}}) +
+                     std::string(Said().usageHint));
+    }
+    if (style) {
+      return Refused(std::string(Said().styleWithDayNumber));
+    }
+    // The day's midnight, half a day before the noon that gives the day its number.
+    const CivilDate date = calendar_math::CivilDateOf(*dayNumber - 0.5, line.options.reform);
+    line.day = date.day;
+    line.month = date.month;
+    line.year = date.year;
+    line.request = Request::kDay;
     return line;
   }
-  return ReadDate(words, line);
+  if (words.empty()) {
+    if (style) {
+      return Refused(std::string(Said().styleNeedsADay));
+    }
+    return line;
+  }
+  return ReadDate(words, line, style);
 }
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* version,

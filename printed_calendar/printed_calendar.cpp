@@ -11,8 +11,8 @@
 
 #include "calendar_math/calendar_math.h"
 #include "calendar_math/month_shape.h"
-#include "chronology/easter.h"
 #include "console/cp437.h"
+#include "printed_calendar/printed_chronology.h"
 #include "texts/calendar_words.h"
 #include "texts/catalogue.h"
 #include "texts/date_words.h"
@@ -135,31 +135,6 @@ std::string Lines(const std::vector<std::string>& lines) {
   return text;
 }
 
-// The Easter line of the year, or "" before AD 326.
-std::string EasterLine(std::int16_t year, calendar_math::JulianDay reform) {
-  if (year < chronology::kFirstEasterYear) {
-    return "";
-  }
-  constexpr std::int16_t kMarch = 3;
-  constexpr std::int16_t kEquinoxDay = 21;  // the computus's spring equinox
-  std::int16_t month = 0;
-  std::int16_t day = 0;
-  calendar_math::JulianDay jd = 0.0;
-  const calendar_math::JulianDay julianEquinox =
-      calendar_math::DateToJulianDay(kEquinoxDay, kMarch, year, calendar_math::kJulianEverywhere);
-  if (!calendar_math::IsGregorianDay(julianEquinox, reform)) {
-    chronology::JulianEaster(year, month, day);
-    jd = calendar_math::DateToJulianDay(day, month, year, calendar_math::kJulianEverywhere);
-  } else {
-    chronology::GregorianEaster(year, month, day);
-    jd = calendar_math::DateToJulianDay(day, month, year, calendar_math::kGregorianEverywhere);
-  }
-  const CivilDate shown = calendar_math::CivilDateOf(jd, reform);
-  return std::string(texts::Shown().printed.easter) +
-         texts::WeekdayWord(calendar_math::WeekdayOf(jd)) + " " + std::to_string(shown.day) + " " +
-         texts::MonthWord(shown.month) + "\n";
-}
-
 // A month of the year: its name in the middle of the grid's width, then its grid; every line
 // takes the grid's 36 columns.
 std::vector<std::string> MonthBlock(std::int16_t month, std::int16_t year,
@@ -200,11 +175,8 @@ std::string PrintedYear(std::int16_t year, const PrintStyle& style) {
                       (row < rightLines.size() ? rightLines[row] : ""));
     }
   }
-  const std::string easter = EasterLine(year, style.reform);
-  if (!easter.empty()) {
-    lines.emplace_back();
-  }
-  return Lines(lines) + easter;
+  lines.emplace_back();
+  return Lines(lines) + ChronologyOfYear(year, style.reform);
 }
 
 }  // namespace printed_calendar

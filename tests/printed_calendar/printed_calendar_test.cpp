@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -150,9 +151,12 @@ TEST(PrintedCalendar, DaysOnEitherSideOfAReform) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.label);
+    // The day's own lines; the chronology's that follow have their own tests.
+    const std::string expected = row.expected;
     EXPECT_EQ(printed_calendar::PrintedDay(row.day, row.month, row.year,
-                                           {true, WeekStart::kSunday, Reform(row.reform)}),
-              row.expected);
+                                           {true, WeekStart::kSunday, Reform(row.reform)})
+                  .substr(0, expected.size()),
+              expected);
   }
 }
 
@@ -172,7 +176,7 @@ TEST(PrintedCalendar, AReformOffMidnightIsTheDayThatContainsIt) {
 }
 
 // Every year of the range, under the default and under a reform that cuts a month's beginning:
-// no line wider than 80 columns, the heading first, and an Easter line from AD 326 on only.
+// no line wider than 80 columns, and one Easter line from AD 326 on only.
 TEST(PrintedCalendar, EveryYearFitsInEightyColumns) {
   for (const char* reform : {"IT", "RU"}) {
     for (int year = -4712; year <= 3000; ++year) {
@@ -184,7 +188,10 @@ TEST(PrintedCalendar, EveryYearFitsInEightyColumns) {
         widest = std::max(widest, Columns(line));
       }
       ASSERT_LE(widest, 80u) << year << " under " << reform;
-      ASSERT_EQ(lines.back().starts_with("Pasqua: domenica "), year >= 326)
+      ASSERT_EQ(std::count_if(
+                    lines.begin(), lines.end(),
+                    [](const std::string& line) { return line.starts_with("Pasqua: domenica "); }),
+                year >= 326 ? 1 : 0)
           << year << " under " << reform;
     }
   }

@@ -12,6 +12,7 @@
 
 #include "calendar_math/calendar_math.h"
 #include "calendar_math/month_shape.h"
+#include "printed_calendar/option_reader.h"
 #include "printed_calendar/printed_calendar.h"
 #include "printed_calendar/printed_day.h"
 #include "printed_calendar/reform_option.h"
@@ -74,7 +75,6 @@ constexpr char kUsageEnd[] =
     "Il manuale: man calendario\n";
 
 constexpr char kReformVariable[] = "CALENDARIO_RIFORMA";
-constexpr std::string_view kReformOption = "--riforma";
 
 constexpr char kLicence[] =
     "Copyright (c) 2026 The calendario authors\n"
@@ -141,13 +141,22 @@ std::string InCapitals(std::string_view word) {
   return capitals;
 }
 
-// The month a word names: its abbreviation in any case, or its number 1-12; 0 for none.
+// The month a word names: its abbreviation or its whole name in any case ("ott", "Ottobre"),
+// or its number 1-12; 0 for none.
 std::int16_t MonthOfWord(std::string_view word) {
   if (IsAllDigits(word)) {
     const int number = DigitsValue(word);
     return static_cast<std::int16_t>(number >= 1 && number <= 12 ? number : 0);
   }
-  return texts::MatchMonth(InCapitals(word));
+  const std::string capitals = InCapitals(word);
+  for (std::int16_t month = 1; month <= 12; ++month) {
+    std::string name = texts::MonthName(month);
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (capitals == name) {
+      return month;
+    }
+  }
+  return texts::MatchMonth(capitals);
 }
 
 // Each reader below sets its result from a word and returns "", or the reason it refuses it.
@@ -183,7 +192,7 @@ std::string ReadMonth(std::string_view word, std::int16_t& month) {
   month = MonthOfWord(word);
   if (month == 0) {
     return "mese non riconosciuto " + Quoted(word) +
-           ": gen feb mar apr mag giu lug ago set ott nov dic, o da 1 a 12";
+           ": gen feb mar apr mag giu lug ago set ott nov dic, il nome intero o da 1 a 12";
   }
   return "";
 }
@@ -313,39 +322,62 @@ std::string ReadReform(std::string_view value, std::string_view from, CalendarOp
   return from.empty() ? why : std::string(from) + ": " + why;
 }
 
+// The options, as the table of --help lists them.
+enum OptionKey { kHelpOption, kVersionOption, kMondayOption, kReformOptionKey };
+constexpr OptionSpec kOptions[] = {
+    {"help", 'h', false, kHelpOption},
+    {"version", '\0', false, kVersionOption},
+    {"lunedi", 'm', false, kMondayOption},
+    {"riforma", '\0', true, kReformOptionKey},
+};
+
+// The refusal of an argument that is not an option of the table.
+CommandLine RefusedOption(const ReadArguments& read) {
+  switch (read.fault) {
+    case OptionFault::kAmbiguous:
+      return Refused("opzione ambigua " + Quoted(read.faulty) + ": può essere " + read.candidates +
+                     std::string(kUsageHint));
+    case OptionFault::kMissingValue:
+      return Refused("manca il valore di " + read.faulty + std::string(kUsageHint));
+    case OptionFault::kUnwantedValue:
+      return Refused("l'opzione " + read.faulty + " non vuole un valore" + std::string(kUsageHint));
+    case OptionFault::kUnknown:
+    case OptionFault::kNone:
+      break;
+  }
+  return Refused("opzione non riconosciuta " + Quoted(read.faulty) + std::string(kUsageHint));
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(int argc, const char* const* argv, const char* reformVariable) {
   CommandLine line;
-  std::vector<std::string_view> words;
+  const ReadArguments read = ReadOptions(argc, argv, kOptions);
+  if (read.fault != OptionFault::kNone) {
+    return RefusedOption(read);
+  }
+  const std::vector<std::string_view>& words = read.words;
   Request asked = Request::kScreen;  // the first of --help and --version
-  bool optionsEnded = false;
   bool reformChosen = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-      words.push_back(argument);
-    } else if (argument == "--") {
-      optionsEnded = true;
-    } else if (argument == "-h" || argument == "--help") {
-      asked = asked == Request::kScreen ? Request::kHelp : asked;
-    } else if (argument == "--version") {
-      asked = asked == Request::kScreen ? Request::kVersion : asked;
-    } else if (argument == "-m" || argument == "--lunedi") {
-      line.options.mondayFirst = true;
-    } else if (argument == kReformOption || argument.starts_with("--riforma=")) {
-      const bool attached = argument != kReformOption;
-      if (!attached && i + 1 == argc) {
-        return Refused("manca il valore di --riforma" + std::string(kUsageHint));
-      }
-      const std::string_view value =
-          attached ? argument.substr(kReformOption.size() + 1) : std::string_view(argv[++i]);
-      if (const std::string why = ReadReform(value, "", line.options); !why.empty()) {
-        return Refused(why);
-      }
-      reformChosen = true;
-    } else {
-      return Refused("opzione non riconosciuta " + Quoted(argument) + std::string(kUsageHint));
+  for (const FoundOption& option : read.options) {
+    switch (option.key) {
+      case kHelpOption:
+        asked = asked == Request::kScreen ? Request::kHelp : asked;
+        break;
+      case kVersionOption:
+        asked = asked == Request::kScreen ? Request::kVersion : asked;
+        break;
+      case kMondayOption:
+        line.options.mondayFirst = true;
+        break;
+      case kReformOptionKey:
+        if (const std::string why = ReadReform(option.value, "", line.options); !why.empty()) {
+          return Refused(why);
+        }
+        reformChosen = true;
+        break;
+      default:
+        break;
     }
   }
   if (asked != Request::kScreen) {

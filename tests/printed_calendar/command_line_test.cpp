@@ -212,6 +212,47 @@ TEST(CommandLine, TheLocaleNamesTheCharacterSet) {
   }
 }
 
+// The options and month words as the rest of the system spells them: letters together after one
+// "-", any unambiguous beginning of a long name, a value after "=" or in the next argument,
+// options before, between and after the words up to "--", and a month by its whole name.
+TEST(CommandLine, TakesEverySpellingOfTheOptionsAndMonths) {
+  const Variables noTerm = {{"TERM", std::nullopt}};
+  const struct {
+    std::vector<std::string> args;
+    std::string golden;
+  } rows[] = {
+      {{"-m", "ott", "1582"}, "printed_october_1582_monday"},
+      {{"--lun", "ott", "1582"}, "printed_october_1582_monday"},
+      {{"--l", "ott", "1582"}, "printed_october_1582_monday"},
+      {{"ott", "--lunedi", "1582"}, "printed_october_1582_monday"},
+      {{"ottobre", "1582", "-m"}, "printed_october_1582_monday"},
+      {{"Ottobre", "-m", "1582", "--"}, "printed_october_1582_monday"},
+      {{"OTTOBRE", "1582", "D", "-m"}, "printed_october_1582_monday"},
+      {{"oTt", "1582"}, "printed_october_1582"},
+      {{"--riforma", "GB", "set", "1752"}, "printed_september_1752_gb"},
+      {{"--riforma=GB", "settembre", "1752"}, "printed_september_1752_gb"},
+      {{"--rif", "GB", "Settembre", "1752"}, "printed_september_1752_gb"},
+      {{"--r=gb", "9", "1752"}, "printed_september_1752_gb"},
+      {{"set", "1752", "--riforma", "GB"}, "printed_september_1752_gb"},
+      {{"--riforma", "IT", "--riforma", "RU", "feb", "1918"}, "printed_february_1918_ru"},
+      {{"-m", "--", "ott", "1582"}, "printed_october_1582_monday"},
+  };
+  for (const auto& row : rows) {
+    std::string label;
+    for (const std::string& arg : row.args) {
+      label += "[" + arg + "]";
+    }
+    SCOPED_TRACE(label);
+    const pty_harness::PipedRun run = Succeeded(row.args, noTerm);
+    EXPECT_EQ(run.out, test_support::GoldenFile(row.golden));
+  }
+  for (const char* help : {"-h", "-mh", "--he", "--help", "-hm"}) {
+    SCOPED_TRACE(help);
+    EXPECT_TRUE(Succeeded({help, "ott", "1582"}, noTerm).out.starts_with("Uso: calendario"));
+  }
+  EXPECT_TRUE(Succeeded({"--vers"}, noTerm).out.starts_with("calendario "));
+}
+
 // Every kind of bad input: one line on stderr that names the word and why, status 2, nothing
 // on stdout.
 TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
@@ -222,16 +263,16 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
   } rows[] = {
       {{"xyz", "1582"},
        {},
-       "mese non riconosciuto \"xyz\": gen feb mar apr mag giu lug ago set ott nov dic, o da 1 "
-       "a 12"},
+       "mese non riconosciuto \"xyz\": gen feb mar apr mag giu lug ago set ott nov dic, il nome "
+       "intero o da 1 a 12"},
       {{"13", "1582"},
        {},
-       "mese non riconosciuto \"13\": gen feb mar apr mag giu lug ago set ott nov dic, o da 1 "
-       "a 12"},
-      {{"ottobre", "1582"},
+       "mese non riconosciuto \"13\": gen feb mar apr mag giu lug ago set ott nov dic, il nome "
+       "intero o da 1 a 12"},
+      {{"ottob", "1582"},
        {},
-       "mese non riconosciuto \"ottobre\": gen feb mar apr mag giu lug ago set ott nov dic, o "
-       "da 1 a 12"},
+       "mese non riconosciuto \"ottob\": gen feb mar apr mag giu lug ago set ott nov dic, il "
+       "nome intero o da 1 a 12"},
       {{"0"}, {}, "anno non valido \"0\": l'anno 0 non esiste (1 a.C. si scrive 1 A)"},
       {{"ott", "0", "A"}, {}, "anno non valido \"0\": l'anno 0 non esiste (1 a.C. si scrive 1 A)"},
       {{"3001"}, {}, "anno fuori intervallo \"3001\": con l'epoca D va da 1 a 3000"},
@@ -291,6 +332,10 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        {},
        "anno non valido \"-m\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C."},
       {{"--riforma"}, {}, "manca il valore di --riforma" + kHint},
+      {{"ott", "1582", "--riforma"}, {}, "manca il valore di --riforma" + kHint},
+      {{"--lunedi=1", "ott", "1582"}, {}, "l'opzione --lunedi non vuole un valore" + kHint},
+      {{"-mx", "ott", "1582"}, {}, "opzione non riconosciuta \"-x\"" + kHint},
+      {{"--", "ott", "1582", "-m"}, {}, "epoca non valida \"-m\": A (a.C.) o D (d.C.)"},
       {{"--riforma", "XX", "ott", "1582"},
        {},
        "riforma non riconosciuta \"XX\" (si accettano: IT ES PT PL FR DE DK NO GB US SE FI BG "

@@ -6,6 +6,7 @@
 #include "calendar/main_program.h"
 #include "calendar/screen_options.h"
 #include "console/terminal/broken_pipe.h"
+#include "console/terminal/reverse_video.h"
 #include "console/terminal/terminal.h"
 #include "printed_calendar/calendar_options.h"
 #include "printed_calendar/command_line.h"
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
   // A printed text meets a closed pipe as a write error it reports, not as a silent end.
   console::IgnoreBrokenPipe();
   printed_calendar::CalendarOptions chosen;
+  // Today marked in a printed calendar as the terminal shows reverse video; never in a pipe.
+  const console::ReverseVideo reverse = console::StandardOutputReverseVideo();
+  chosen.markOn = reverse.on;
+  chosen.markOff = reverse.off;
   if (const std::optional<int> status =
           printed_calendar::AnswerCommandLine(argc, argv, CALENDARIO_VERSION, chosen)) {
     return *status;

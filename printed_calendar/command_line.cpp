@@ -4,13 +4,18 @@
 // character set is UTF-8, and with the letter and an apostrophe ("e'") elsewhere.
 #include "printed_calendar/command_line.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "calendar_math/calendar_math.h"
+#include "calendar_math/civil_date.h"
 #include "calendar_math/month_shape.h"
 #include "printed_calendar/option_reader.h"
 #include "printed_calendar/printed_calendar.h"
@@ -207,6 +212,20 @@ std::string DayAndMonth(std::string_view article, const CivilDate& date, bool wi
   return text;
 }
 
+// Whether a date only the Julian calendar has (29 February of a year the Gregorian rule makes
+// common) is one of the dates the reform dropped: after its last Julian day, before its first
+// Gregorian one.
+bool DroppedJulianDate(const CivilDate& date, calendar_math::JulianDay reform) {
+  if (calendar_math::IsValidDate(date.day, date.month, date.year,
+                                 calendar_math::kJulianEverywhere) == 0) {
+    return false;
+  }
+  const auto order = [](const CivilDate& of) { return std::tuple(of.year, of.month, of.day); };
+  const CivilDate before = calendar_math::CivilDateOf(reform - 1.0, reform);
+  const CivilDate after = calendar_math::CivilDateOf(reform, reform);
+  return order(before) < order(date) && order(date) < order(after);
+}
+
 std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year,
                     calendar_math::JulianDay reform, std::int16_t& day) {
   const int number = IsAllDigits(word) ? DigitsValue(word) : 0;
@@ -214,7 +233,8 @@ std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year
     return "giorno non valido " + Quoted(word) + ": un numero da 1 a 31";
   }
   day = static_cast<std::int16_t>(number);
-  if (calendar_math::IsValidDate(day, month, year, reform) == 0) {
+  if (calendar_math::IsValidDate(day, month, year, reform) == 0 &&
+      !DroppedJulianDate({day, month, year}, reform)) {
     const calendar_math::MonthShape shape = calendar_math::MonthShapeOf(month, year, reform);
     const CivilDate last = texts::DateOf(
         calendar_math::JulianDayToDate(shape.dayBeforeFirst + shape.dayCount, reform));
@@ -323,13 +343,33 @@ std::string ReadReform(std::string_view value, std::string_view from, CalendarOp
 }
 
 // The options, as the table of --help lists them.
-enum OptionKey { kHelpOption, kVersionOption, kMondayOption, kReformOptionKey };
+enum OptionKey {
+  kHelpOption,
+  kVersionOption,
+  kMondayOption,
+  kWeeksOption,
+  kOneMonthOption,
+  kThreeMonthsOption,
+  kReformOptionKey
+};
 constexpr OptionSpec kOptions[] = {
-    {"help", 'h', false, kHelpOption},
-    {"version", '\0', false, kVersionOption},
-    {"lunedi", 'm', false, kMondayOption},
+    {"help", 'h', false, kHelpOption},         {"version", '\0', false, kVersionOption},
+    {"lunedi", 'm', false, kMondayOption},     {"settimane", 'w', false, kWeeksOption},
+    {"", '1', false, kOneMonthOption},         {"", '3', false, kThreeMonthsOption},
     {"riforma", '\0', true, kReformOptionKey},
 };
+
+// Today by the system clock's local date, which is Gregorian, as the JulianDay of its midnight.
+calendar_math::JulianDay Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  constexpr int kTmYearOrigin = 1900;
+  return calendar_math::JulianDayOf(
+      {static_cast<std::int16_t>(local.tm_mday), static_cast<std::int16_t>(local.tm_mon + 1),
+       static_cast<std::int16_t>(local.tm_year + kTmYearOrigin)},
+      calendar_math::kGregorianEverywhere);
+}
 
 // The refusal of an argument that is not an option of the table.
 CommandLine RefusedOption(const ReadArguments& read) {
@@ -370,6 +410,15 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
       case kMondayOption:
         line.options.mondayFirst = true;
         break;
+      case kWeeksOption:
+        line.options.weekNumbers = true;
+        break;
+      case kOneMonthOption:  // the last of -1 and -3 counts
+        line.months = Months::kOne;
+        break;
+      case kThreeMonthsOption:
+        line.months = Months::kThree;
+        break;
       case kReformOptionKey:
         if (const std::string why = ReadReform(option.value, "", line.options); !why.empty()) {
           return Refused(why);
@@ -392,20 +441,49 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
     }
   }
   if (words.empty()) {
+    line.thisMonth = line.months != Months::kAsGiven;
+    line.request = line.months == Months::kThree ? Request::kThreeMonths
+                   : line.thisMonth              ? Request::kMonth
+                                                 : Request::kScreen;
     return line;
   }
-  return ReadDate(words, line);
+  line = ReadDate(words, line);
+  if (line.request == Request::kRefused || line.months == Months::kAsGiven) {
+    return line;
+  }
+  if (line.request != Request::kMonth) {
+    return Refused(std::string(line.months == Months::kOne ? "-1" : "-3") +
+                   " vuole un mese e il suo anno, o nessuna data" + std::string(kUsageHint));
+  }
+  line.request = line.months == Months::kThree ? Request::kThreeMonths : Request::kMonth;
+  return line;
 }
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* version,
                                      CalendarOptions& options) {
   texts::UseEnvironmentLocale();
-  const CommandLine line = ReadCommandLine(argc, argv, std::getenv(kReformVariable));
+  CommandLine line = ReadCommandLine(argc, argv, std::getenv(kReformVariable));
   const bool utf8 = texts::LocaleIsUtf8();
-  const PrintStyle style = {utf8,
-                            line.options.mondayFirst ? calendar_math::WeekStart::kMonday
-                                                     : calendar_math::WeekStart::kSunday,
-                            line.options.reform};
+  if (line.request == Request::kScreen &&
+      (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0)) {
+    line.request = Request::kMonth;  // no screen without a terminal: this month, as printed
+    line.thisMonth = true;
+  }
+  const calendar_math::JulianDay today = Today();
+  if (line.thisMonth) {
+    const CivilDate shown = calendar_math::CivilDateOf(today, line.options.reform);
+    line.month = shown.month;
+    line.year = shown.year;
+  }
+  const bool monday = line.options.mondayFirst || line.options.weekNumbers;
+  const PrintStyle style = {
+      utf8,
+      monday ? calendar_math::WeekStart::kMonday : calendar_math::WeekStart::kSunday,
+      line.options.reform,
+      line.options.weekNumbers,
+      today,
+      options.markOn,
+      options.markOff};
   switch (line.request) {
     case Request::kScreen:
       options = line.options;
@@ -419,6 +497,8 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ch
       return PrintAll("calendario " + std::string(version) + "\n" + ForLocale(kLicence, utf8));
     case Request::kMonth:
       return PrintAll(ForLocale(PrintedMonth(line.month, line.year, style), utf8));
+    case Request::kThreeMonths:
+      return PrintAll(ForLocale(PrintedThreeMonths(line.month, line.year, style), utf8));
     case Request::kYear:
       return PrintAll(ForLocale(PrintedYear(line.year, style), utf8));
     case Request::kDay:

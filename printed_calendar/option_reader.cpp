@@ -12,10 +12,13 @@ constexpr std::string_view kEndOfOptions = "--";
 std::vector<const OptionSpec*> Matches(std::string_view name, std::span<const OptionSpec> specs) {
   std::vector<const OptionSpec*> found;
   for (const OptionSpec& spec : specs) {
+    if (spec.name.empty()) {
+      continue;  // a letter alone
+    }
     if (spec.name == name) {
       return {&spec};
     }
-    if (!spec.name.empty() && spec.name.starts_with(name)) {
+    if (spec.name.starts_with(name)) {
       found.push_back(&spec);
     }
   }

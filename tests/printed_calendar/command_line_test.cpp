@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "test_kit/local_date.h"
 #include "test_kit/pty_harness.h"
 #include "test_kit/screen_dump.h"
 
@@ -253,6 +254,76 @@ TEST(CommandLine, TakesEverySpellingOfTheOptionsAndMonths) {
   EXPECT_TRUE(Succeeded({"--vers"}, noTerm).out.starts_with("calendario "));
 }
 
+// Without a date, where standard input or output is not a terminal, and with -1 or -3 alone:
+// this month by the local clock, boxed, or with its neighbours; -3 and -1 take a month too,
+// the last of them counting.
+TEST(CommandLine, PrintsThisMonthWithoutADate) {
+  const test_support::FormDate today = test_support::TodaysFormDate();
+  const Variables noTerm = {{"TERM", std::nullopt}};
+  const std::string month = Succeeded({today.month, today.year}, noTerm).out;
+  const std::string three = Succeeded({"-3", today.month, today.year}, noTerm).out;
+  const struct {
+    const char* label;
+    std::vector<std::string> args;
+    const std::string& out;
+  } rows[] = {
+      {"no date in a pipe", {}, month},
+      {"only options in a pipe", {"--riforma", "IT"}, month},
+      {"-1", {"-1"}, month},
+      {"-3", {"-3"}, three},
+      {"-1 then -3", {"-1", "-3"}, three},
+      {"-31", {"-31"}, month},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.label);
+    EXPECT_EQ(Succeeded(row.args, noTerm).out, row.out);
+  }
+  EXPECT_EQ(Succeeded({"-1", "ott", "1582"}, noTerm).out,
+            test_support::GoldenFile("printed_october_1582"));
+  EXPECT_EQ(Succeeded({"-3", "ottobre", "1582"}, noTerm).out,
+            test_support::GoldenFile("printed_three_months_october_1582"));
+  EXPECT_EQ(Succeeded({"dic", "2020", "-w"}, noTerm).out,
+            test_support::GoldenFile("printed_december_2020_weeks"));
+  EXPECT_EQ(Succeeded({"--settimane", "-3", "dic", "2024"}, noTerm).out,
+            test_support::GoldenFile("printed_three_months_december_2024_weeks"));
+  EXPECT_EQ(Succeeded({"-w", "2024"}, noTerm).out,
+            test_support::GoldenFile("printed_year_2024_weeks"));
+}
+
+// Today in reverse video, as the terminal's description writes it (xterm-256color: rev and
+// sgr0), in a boxed month, three months and a year, on a terminal only: never in a pipe, nor
+// on a terminal whose description lacks reverse video.
+TEST(CommandLine, MarksTodayOnATerminalOnly) {
+  const test_support::FormDate today = test_support::TodaysFormDate();
+  const std::string day = test_support::LocalDate().substr(3, 2);  // mm-dd-yyyy
+  const std::string shown = day[0] == '0' ? " " + day.substr(1) : day;
+  const std::string mark = "\x1b[7m" + shown + "\x1b(B\x1b[m";
+  const std::vector<std::vector<std::string>> requests = {
+      {"-1"}, {"-3"}, {today.year}, {"-w", today.month, today.year}};
+  for (const auto& args : requests) {
+    SCOPED_TRACE(args[0]);
+    pty_harness::Options options = Calendario(args);
+    options.rows = 60;  // the whole year stays in sight
+    pty_harness::PtyProgram program(options);
+    EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
+    const std::string& output = program.Output();
+    const std::size_t at = output.find(mark);
+    ASSERT_NE(at, std::string::npos) << output;
+    EXPECT_EQ(output.find('\x1b', at + mark.size()), std::string::npos) << "one mark only";
+    int marked = 0;
+    for (int row = 1; row <= program.Rows(); ++row) {
+      for (int column = 1; column <= program.Columns(); ++column) {
+        marked += program.Cell(row, column).reverse ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(marked, 2) << "the two columns of today's number";
+    EXPECT_EQ(Succeeded(args, {}).out.find('\x1b'), std::string::npos) << "not in a pipe";
+    pty_harness::PtyProgram dumb(Calendario(args, {{"TERM", "dumb"}}));
+    EXPECT_EQ(dumb.WaitForExit().ShellStatus(), 0);
+    EXPECT_EQ(dumb.Output().find('\x1b'), std::string::npos) << "no reverse video in dumb";
+  }
+}
+
 // Every kind of bad input: one line on stderr that names the word and why, status 2, nothing
 // on stdout.
 TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
@@ -308,6 +379,21 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        {},
        "il 2 gennaio 1583 d.C. non esiste: al 25 dicembre 1582 d.C. segue il 5 gennaio 1583 "
        "d.C."},
+      // A 29 February only the Julian calendar has, among the dates a reform dropped.
+      {{"--riforma", "DE", "29", "feb", "1700"},
+       {},
+       "il 29 febbraio 1700 d.C. non esiste: al 18 febbraio segue il 1 marzo"},
+      {{"--riforma", "1800-03-12", "29", "2", "1800"},
+       {},
+       "il 29 febbraio 1800 d.C. non esiste: al 28 febbraio segue il 12 marzo"},
+      {{"--riforma", "3000-03-01", "29", "2", "3000"},
+       {},
+       "il 29 febbraio 3000 d.C. non esiste: all'8 febbraio segue il 1 marzo"},
+      {{"--riforma", "3000-03-01", "30", "2", "3000"},
+       {},
+       "giorno non valido \"30\": febbraio 3000 d.C. finisce l'8"},
+      {{"-3", "2025"}, {}, "-3 vuole un mese e il suo anno, o nessuna data" + kHint},
+      {{"-1", "4", "ott", "1582"}, {}, "-1 vuole un mese e il suo anno, o nessuna data" + kHint},
       {{"ott", "1582", "X"}, {}, "epoca non valida \"X\": A (a.C.) o D (d.C.)"},
       // A word's control characters are written out: still one line, nothing for the terminal.
       {{"ott\n1582"},

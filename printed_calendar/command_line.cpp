@@ -1,12 +1,11 @@
 // The command line: options anywhere up to "--", then the date words of the printed forms,
 // each read and checked on its own so that a refusal can name the word and say why. The texts
-// are Italian like the screen's, in UTF-8 with their accented letters where the locale's
-// character set is UTF-8, and with the letter and an apostrophe ("e'") elsewhere.
+// come from the catalogue, in UTF-8 with their accented letters where the program writes UTF-8,
+// and with the letter and an apostrophe ("e'") elsewhere.
 #include "printed_calendar/command_line.h"
 
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -14,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "calendar_math/ascii.h"
 #include "calendar_math/calendar_math.h"
 #include "calendar_math/civil_date.h"
 #include "calendar_math/month_shape.h"
@@ -23,20 +23,25 @@
 #include "printed_calendar/reform_option.h"
 #include "printed_calendar/standard_output.h"
 #include "texts/calendar_words.h"
+#include "texts/catalogue.h"
+#include "texts/character_set.h"
 #include "texts/date_words.h"
-#include "texts/locale_text.h"
-#include "texts/numbers.h"
 
 namespace printed_calendar {
 
 namespace {
 
+using calendar_math::IsAllDigits;
 using texts::CivilDate;
 using texts::DayAfter;
+using texts::Filled;
 using texts::ForLocale;
-using texts::IsAllDigits;
 using texts::MonthWord;
 using texts::YearWords;
+
+const texts::Messages& Said() {
+  return texts::Shown().messages;
+}
 
 constexpr int kBadArgument = 2;  // a usage error, as other command-line programs report it
 
@@ -46,53 +51,7 @@ constexpr int kLastYearBeforeChrist = 4713;
 constexpr int kLastDayOfAnyMonth = 31;
 constexpr std::size_t kMostWords = 4;  // GIORNO MESE ANNO EPOCA
 
-constexpr char kUsageStart[] =
-    "Uso: calendario [OPZIONI]\n"
-    "     calendario [OPZIONI] MESE ANNO [EPOCA]\n"
-    "     calendario [OPZIONI] ANNO [EPOCA]\n"
-    "     calendario [OPZIONI] GIORNO MESE ANNO [EPOCA]\n"
-    "Calendario perpetuo per il terminale, dal 4713 a.C. al 3000 d.C. Senza date\n"
-    "mostra un mese alla volta, scelto nel modulo: mese, anno ed epoca.\n"
-    "Il calendario è giuliano fino al 4 ottobre 1582, gregoriano dal 15 ottobre, se\n"
-    "--riforma non sceglie un altro passaggio.\n"
-    "Tasti: Invio avanti, Esc indietro (dal mese esce), Sinistra, Destra, Ins, Canc.\n"
-    "Con una data stampa il calendario, senza bisogno di un terminale:\n"
-    "  calendario ott 1582   il mese (MESE: gen feb mar apr mag giu lug ago set ott\n"
-    "                        nov dic, in lettere piccole o grandi, o da 1 a 12)\n"
-    "  calendario 1582       l'anno, due mesi per riga, con la data della Pasqua\n"
-    "  calendario 44 A       l'anno 44 a.C. (EPOCA: D d.C., se manca, o A a.C.;\n"
-    "                        ANNO da 1 a 3000 d.C. o da 1 a 4713 a.C.)\n"
-    "  calendario 4 10 1582  il giorno: giorno della settimana, calendario in\n"
-    "                        vigore, giorno giuliano, giorno dell'anno e la stessa\n"
-    "                        data nell'altro calendario\n"
-    "Opzioni:\n"
-    "  -m, --lunedi   settimane da lunedì, stampate e sullo schermo\n"
-    "  --riforma R    il passaggio dal calendario giuliano al gregoriano (anche con\n"
-    "                 la variabile CALENDARIO_RIFORMA): il codice di un paese, una\n"
-    "                 data AAAA-MM-GG (il primo giorno gregoriano, dal 1582-10-15\n"
-    "                 al 3000-12-31), giuliano o gregoriano (un solo calendario).\n"
-    "                 I paesi, con l'ultimo giorno giuliano e il primo gregoriano:\n";
-
-constexpr char kUsageEnd[] =
-    "  -h, --help     mostra questo aiuto ed esce\n"
-    "      --version  mostra la versione e la licenza ed esce\n"
-    "  --             quel che segue è una data, non un'opzione\n"
-    "Il manuale: man calendario\n";
-
 constexpr char kReformVariable[] = "CALENDARIO_RIFORMA";
-
-constexpr char kLicence[] =
-    "Copyright (c) 2026 The calendario authors\n"
-    "Licenza MIT: è software libero, senza alcuna garanzia.\n";
-
-constexpr std::string_view kUsageHint = " (l'uso è in: calendario --help)";
-
-std::string Quoted(std::string_view word) {
-  std::string quoted = "\"";
-  quoted += word;
-  quoted += '"';
-  return quoted;
-}
 
 // why with its control characters (only a user's word can hold one) written out as "\n",
 // "\t" or "\x1b", so that the refusal stays one line and sends the terminal no control.
@@ -127,21 +86,14 @@ CommandLine Refused(const std::string& why) {
 // The value of a word of digits, held at 99999 for longer numbers.
 int DigitsValue(std::string_view word) {
   constexpr int kHeld = 99999;
-  int value = 0;
-  for (const char digit : word) {
-    value = std::min(value * 10 + (digit - '0'), kHeld);
-  }
-  return value;
+  return calendar_math::DigitsValue(word, kHeld);
 }
 
-// word with a to z as capitals: by hand, since toupper follows the locale the environment may
-// have loaded (where "i" has another capital, "giu" and "dic" would match no month).
+// word with a to z as capitals.
 std::string InCapitals(std::string_view word) {
   std::string capitals(word);
   for (char& letter : capitals) {
-    if (letter >= 'a' && letter <= 'z') {
-      letter = static_cast<char>(letter - 'a' + 'A');
-    }
+    letter = calendar_math::AsciiCapital(letter);
   }
   return capitals;
 }
@@ -167,27 +119,28 @@ std::int16_t MonthOfWord(std::string_view word) {
 // Each reader below sets its result from a word and returns "", or the reason it refuses it.
 
 std::string ReadEra(std::string_view word, bool& beforeChrist) {
+  const texts::CalendarWords& words = texts::Shown().calendar;
   const std::string capitals = InCapitals(word);
-  if (capitals != "A" && capitals != "D") {
-    return "epoca non valida " + Quoted(word) + ": A (a.C.) o D (d.C.)";
+  if (capitals != words.beforeChristLetter && capitals != words.afterChristLetter) {
+    return Filled(Said().badEra, {{"word", word}});
   }
-  beforeChrist = capitals == "A";
+  beforeChrist = capitals == words.beforeChristLetter;
   return "";
 }
 
 std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& year) {
   if (!IsAllDigits(word)) {
-    return "anno non valido " + Quoted(word) +
-           ": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C.";
+    return Filled(Said().yearNotDigits, {{"word", word}});
   }
   const int number = DigitsValue(word);
   if (number == 0) {
-    return "anno non valido " + Quoted(word) + ": l'anno 0 non esiste (1 a.C. si scrive 1 A)";
+    return Filled(Said().yearZero, {{"word", word}});
   }
   const int last = beforeChrist ? kLastYearBeforeChrist : kLastYearAfterChrist;
   if (number > last) {
-    return "anno fuori intervallo " + Quoted(word) + ": con l'epoca " +
-           (beforeChrist ? "A va da 1 a 4713" : "D va da 1 a 3000");
+    return Filled(Said().yearOutOfRange,
+                  {{"word", word},
+                   {"range", beforeChrist ? Said().yearsBeforeChrist : Said().yearsAfterChrist}});
   }
   year = static_cast<std::int16_t>(beforeChrist ? 1 - number : number);
   return "";
@@ -196,14 +149,13 @@ std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& yea
 std::string ReadMonth(std::string_view word, std::int16_t& month) {
   month = MonthOfWord(word);
   if (month == 0) {
-    return "mese non riconosciuto " + Quoted(word) +
-           ": gen feb mar apr mag giu lug ago set ott nov dic, il nome intero o da 1 a 12";
+    return Filled(Said().badMonth, {{"word", word}});
   }
   return "";
 }
 
 // "al 4 ottobre" after its article ("il", "al"), with the year as well when withYear.
-std::string DayAndMonth(std::string_view article, const CivilDate& date, bool withYear) {
+std::string DayAndMonth(const texts::Article& article, const CivilDate& date, bool withYear) {
   std::string text = DayAfter(article, date.day) + " " + MonthWord(date.month);
   if (withYear) {
     text += ' ';  // appended: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string
@@ -228,45 +180,53 @@ bool DroppedJulianDate(const CivilDate& date, calendar_math::JulianDay reform) {
 
 std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year,
                     calendar_math::JulianDay reform, std::int16_t& day) {
+  const texts::CalendarWords& words = texts::Shown().calendar;
+  const texts::Article& the = words.the;
   const int number = IsAllDigits(word) ? DigitsValue(word) : 0;
   if (number < 1 || number > kLastDayOfAnyMonth) {
-    return "giorno non valido " + Quoted(word) + ": un numero da 1 a 31";
+    return Filled(Said().badDay, {{"word", word}});
   }
   day = static_cast<std::int16_t>(number);
   if (calendar_math::IsValidDate(day, month, year, reform) == 0 &&
       !DroppedJulianDate({day, month, year}, reform)) {
     const calendar_math::MonthShape shape = calendar_math::MonthShapeOf(month, year, reform);
-    const CivilDate last = texts::DateOf(
-        calendar_math::JulianDayToDate(shape.dayBeforeFirst + shape.dayCount, reform));
-    return "giorno non valido " + Quoted(word) + ": " + MonthWord(month) + " " + YearWords(year) +
-           " finisce " + DayAfter("il", last.day);
+    const CivilDate last =
+        calendar_math::CivilDateOf(shape.dayBeforeFirst + shape.dayCount, reform);
+    return Filled(Said().dayPastMonth, {{"word", word},
+                                        {"month", MonthWord(month)},
+                                        {"year", YearWords(year)},
+                                        {"last", DayAfter(the, last.day)}});
   }
   if (calendar_math::DateExists(day, month, year, reform) != 0) {
     return "";
   }
   // A valid date that does not exist: one of the days the reform dropped.
-  const CivilDate before = texts::DateOf(calendar_math::JulianDayToDate(reform - 1.0, reform));
-  const CivilDate after = texts::DateOf(calendar_math::JulianDayToDate(reform, reform));
+  const calendar_math::ReformChange change = calendar_math::ReformChangeOf(reform);
+  const CivilDate& before = change.lastJulian;
+  const CivilDate& after = change.firstGregorian;
   const bool otherYear = before.year != after.year;
-  std::string afterText = DayAfter("il", after.day);
+  std::string afterText = DayAfter(the, after.day);
   if (otherYear || before.month != after.month) {
-    afterText = DayAndMonth("il", after, otherYear);
+    afterText = DayAndMonth(the, after, otherYear);
   }
-  return DayAfter("il", day) + " " + MonthWord(month) + " " + YearWords(year) +
-         " non esiste: " + DayAndMonth("al", before, otherYear) + " segue " + afterText;
+  return Filled(Said().dayDropped, {{"day", DayAfter(the, day)},
+                                    {"month", MonthWord(month)},
+                                    {"year", YearWords(year)},
+                                    {"before", DayAndMonth(words.to, before, otherYear)},
+                                    {"after", afterText}});
 }
 
 // Reads the date words into line: ANNO, MESE ANNO or GIORNO MESE ANNO, and an era after them.
 CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine line) {
   if (words.size() > kMostWords) {
-    return Refused("troppi argomenti: " + Quoted(words[kMostWords]) + " in più" +
-                   std::string(kUsageHint));
+    return Refused(Filled(Said().tooManyWords, {{"word", words[kMostWords]}}) +
+                   std::string(Said().usageHint));
   }
   const std::string_view last = words.back();
-  const bool lastIsNumber = !last.empty() && std::isdigit(static_cast<unsigned char>(last[0]));
+  const bool lastIsNumber = !last.empty() && calendar_math::IsAsciiDigit(last[0]);
   // A month where the year belongs, at the end or before the era ("ott", "4 ott", "ott A").
   const auto missingYear = [](std::string_view word) {
-    return Refused("manca l'anno dopo il mese " + Quoted(word) + std::string(kUsageHint));
+    return Refused(Filled(Said().missingYear, {{"word", word}}) + std::string(Said().usageHint));
   };
   if (words.size() < kMostWords && !lastIsNumber && MonthOfWord(last) != 0) {
     return missingYear(last);
@@ -325,8 +285,9 @@ std::string ReformTable() {
       codes += std::string(countries[next].code) + " ";
     }
     codes.resize(std::max(codes.size(), kCodesWidth), ' ');
-    table += indent + codes + TableDate(countries[first].lastJulian) + ", poi " +
-             TableDate(countries[first].firstGregorian) + "\n";
+    table += indent + codes + TableDate(countries[first].lastJulian) +
+             std::string(Said().reformTableThen) + TableDate(countries[first].firstGregorian) +
+             "\n";
     first = next;
   }
   return table;
@@ -373,19 +334,23 @@ calendar_math::JulianDay Today() {
 
 // The refusal of an argument that is not an option of the table.
 CommandLine RefusedOption(const ReadArguments& read) {
+  std::string why;
   switch (read.fault) {
     case OptionFault::kAmbiguous:
-      return Refused("opzione ambigua " + Quoted(read.faulty) + ": può essere " + read.candidates +
-                     std::string(kUsageHint));
+      why = Filled(Said().ambiguousOption, {{"word", read.faulty}, {"names", read.candidates}});
+      break;
     case OptionFault::kMissingValue:
-      return Refused("manca il valore di " + read.faulty + std::string(kUsageHint));
+      why = Filled(Said().missingValue, {{"option", read.faulty}});
+      break;
     case OptionFault::kUnwantedValue:
-      return Refused("l'opzione " + read.faulty + " non vuole un valore" + std::string(kUsageHint));
+      why = Filled(Said().unwantedValue, {{"option", read.faulty}});
+      break;
     case OptionFault::kUnknown:
     case OptionFault::kNone:
+      why = Filled(Said().badOption, {{"word", read.faulty}});
       break;
   }
-  return Refused("opzione non riconosciuta " + Quoted(read.faulty) + std::string(kUsageHint));
+  return Refused(why + std::string(Said().usageHint));
 }
 
 }  // namespace
@@ -452,18 +417,17 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
     return line;
   }
   if (line.request != Request::kMonth) {
-    return Refused(std::string(line.months == Months::kOne ? "-1" : "-3") +
-                   " vuole un mese e il suo anno, o nessuna data" + std::string(kUsageHint));
+    return Refused(
+        Filled(Said().monthsWantMonth, {{"option", line.months == Months::kOne ? "-1" : "-3"}}) +
+        std::string(Said().usageHint));
   }
   line.request = line.months == Months::kThree ? Request::kThreeMonths : Request::kMonth;
   return line;
 }
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* version,
-                                     CalendarOptions& options) {
-  texts::UseEnvironmentLocale();
+                                     bool utf8, CalendarOptions& options) {
   CommandLine line = ReadCommandLine(argc, argv, std::getenv(kReformVariable));
-  const bool utf8 = texts::LocaleIsUtf8();
   if (line.request == Request::kScreen &&
       (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0)) {
     line.request = Request::kMonth;  // no screen without a terminal: this month, as printed
@@ -492,17 +456,21 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ch
       std::fputs(ForLocale(line.refusal, utf8).c_str(), stderr);
       return kBadArgument;
     case Request::kHelp:
-      return PrintAll(ForLocale(kUsageStart + ReformTable() + kUsageEnd, utf8));
+      return PrintAll(
+          ForLocale(std::string(Said().usageStart) + ReformTable() + std::string(Said().usageEnd),
+                    utf8),
+          utf8);
     case Request::kVersion:
-      return PrintAll("calendario " + std::string(version) + "\n" + ForLocale(kLicence, utf8));
+      return PrintAll("calendario " + std::string(version) + "\n" + ForLocale(Said().licence, utf8),
+                      utf8);
     case Request::kMonth:
-      return PrintAll(ForLocale(PrintedMonth(line.month, line.year, style), utf8));
+      return PrintAll(ForLocale(PrintedMonth(line.month, line.year, style), utf8), utf8);
     case Request::kThreeMonths:
-      return PrintAll(ForLocale(PrintedThreeMonths(line.month, line.year, style), utf8));
+      return PrintAll(ForLocale(PrintedThreeMonths(line.month, line.year, style), utf8), utf8);
     case Request::kYear:
-      return PrintAll(ForLocale(PrintedYear(line.year, style), utf8));
+      return PrintAll(ForLocale(PrintedYear(line.year, style), utf8), utf8);
     case Request::kDay:
-      return PrintAll(ForLocale(PrintedDay(line.day, line.month, line.year, style), utf8));
+      return PrintAll(ForLocale(PrintedDay(line.day, line.month, line.year, style), utf8), utf8);
   }
   return kBadArgument;
 }

@@ -43,8 +43,9 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
 // today's month when standard input or output is not a terminal; on a terminal, with no
 // request but the screen's, it writes nothing, sets options and returns nullopt. options
 // comes in with the bytes that mark today (markOn, markOff; "" for no mark). version is the
-// text after "calendario " ("1.0.0").
+// text after "calendario " ("1.0.0"); utf8 is the program's character set
+// (texts/character_set.h), in which every text goes out.
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* version,
-                                     CalendarOptions& options);
+                                     bool utf8, CalendarOptions& options);
 
 }  // namespace printed_calendar

@@ -1,19 +1,17 @@
 // The compact month's columns: the ISO week (two columns and a blank) when asked, then seven
-// cells of two columns with a blank between them. The weekday heads are the first two letters
-// of the boxed grid's heads, so that both grids name the days alike.
+// cells of two columns with a blank between them, under the catalogue's two-letter heads.
 #include "printed_calendar/compact_month.h"
 
 #include <algorithm>
 
 #include "printed_calendar/week_rows.h"
-#include "texts/calendar_words.h"
+#include "texts/catalogue.h"
 
 namespace printed_calendar {
 namespace {
 
 constexpr std::size_t kDaysWidth = 20;  // seven cells of two columns, six blanks between
 constexpr std::size_t kWeekWidth = 3;   // "53 "
-constexpr std::size_t kHeadLength = 2;
 constexpr std::size_t kGap = 2;
 constexpr int kWeekdays = 7;
 
@@ -23,7 +21,7 @@ std::string WeekdayHeads(calendar_math::WeekStart start) {
     const int weekday =
         start == calendar_math::WeekStart::kMonday ? (column + 1) % kWeekdays : column;
     heads += column == 0 ? "" : " ";
-    heads += std::string_view(texts::kWeekdayHeads[weekday]).substr(0, kHeadLength);
+    heads += texts::Shown().calendar.compactHeads[static_cast<std::size_t>(weekday)];
   }
   return heads;
 }

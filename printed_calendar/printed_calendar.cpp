@@ -15,6 +15,7 @@
 #include "printed_calendar/compact_month.h"
 #include "printed_calendar/week_rows.h"
 #include "texts/calendar_words.h"
+#include "texts/catalogue.h"
 #include "texts/date_words.h"
 
 namespace printed_calendar {
@@ -80,7 +81,7 @@ std::string HeaderLine(WeekStart start) {
   std::string line(1, console::kBoxVertical);
   for (int column = 0; column < kWeekdays; ++column) {
     const int weekday = start == WeekStart::kMonday ? (column + 1) % kWeekdays : column;
-    line += texts::kWeekdayHeads[weekday];
+    line += texts::Shown().calendar.weekdayHeads[static_cast<std::size_t>(weekday)];
     line += ' ';
     line += console::kBoxVertical;
   }
@@ -161,17 +162,19 @@ std::string EasterLine(std::int16_t year, calendar_math::JulianDay reform) {
   std::int16_t month = 0;
   std::int16_t day = 0;
   calendar_math::JulianDay jd = 0.0;
-  if (calendar_math::DateToJulianDay(kEquinoxDay, kMarch, year, calendar_math::kJulianEverywhere) <
-      reform) {
+  const calendar_math::JulianDay julianEquinox =
+      calendar_math::DateToJulianDay(kEquinoxDay, kMarch, year, calendar_math::kJulianEverywhere);
+  if (!calendar_math::IsGregorianDay(julianEquinox, reform)) {
     chronology::JulianEaster(year, month, day);
     jd = calendar_math::DateToJulianDay(day, month, year, calendar_math::kJulianEverywhere);
   } else {
     chronology::GregorianEaster(year, month, day);
     jd = calendar_math::DateToJulianDay(day, month, year, calendar_math::kGregorianEverywhere);
   }
-  const CivilDate shown = texts::DateOf(calendar_math::JulianDayToDate(jd, reform));
-  return "Pasqua: " + texts::WeekdayWord(calendar_math::WeekdayOf(jd)) + " " +
-         std::to_string(shown.day) + " " + texts::MonthWord(shown.month) + "\n";
+  const CivilDate shown = calendar_math::CivilDateOf(jd, reform);
+  return std::string(texts::Shown().printed.easter) +
+         texts::WeekdayWord(calendar_math::WeekdayOf(jd)) + " " + std::to_string(shown.day) + " " +
+         texts::MonthWord(shown.month) + "\n";
 }
 
 }  // namespace

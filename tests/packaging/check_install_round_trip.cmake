@@ -1,6 +1,6 @@
 # Installs the build tree BUILD_DIR into prefixes under WORK_DIR, twice each, as
 # `cmake --install` does, and once more staged into a DESTDIR as cpack does, then runs its
-# uninstall script: the five installed files must have been there, and afterwards exactly what
+# uninstall script: the six installed files must have been there, and afterwards exactly what
 # the prefix held before may remain, folders included, while the staged files stay. Each case
 # lays out the prefix's earlier contents, split by commas (a trailing / marks a folder). The
 # build tree's own records of an install are put back at the end.
@@ -10,7 +10,7 @@ set(cases
   "new prefix|"
   "prefix with a program of its own and an empty share|prefix/bin/other,prefix/share/"
   "another package's documentation|prefix/share/doc/other/README")
-set(installed bin/calendario share/man/man1/calendario.1.gz
+set(installed bin/calendario share/man/man1/calendario.1.gz share/man/it/man1/calendario.1.gz
     share/bash-completion/completions/calendario share/doc/calendario/copyright
     share/doc/calendario/changelog.gz)
 

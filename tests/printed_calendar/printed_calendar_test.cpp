@@ -235,6 +235,21 @@ TEST(PrintedCalendar, TheYearsGridsTakeAtMostThirtySixLines) {
   }
 }
 
+// A reform that is not a midnight is the day that contains it, for the printed day as for the
+// arithmetic: the calendar in force, the other calendar's date and the day of the year are
+// those of the midnight reform of that day.
+TEST(PrintedCalendar, AReformOffMidnightIsTheDayThatContainsIt) {
+  const calendar_math::JulianDay midnight = calendar_math::kDefaultReform;
+  for (const calendar_math::JulianDay reform : {midnight + 0.25, midnight + 0.75}) {
+    SCOPED_TRACE(reform);
+    for (const std::int16_t day : {4, 15, 16}) {
+      SCOPED_TRACE(day);
+      EXPECT_EQ(printed_calendar::PrintedDay(day, 10, 1582, {true, WeekStart::kSunday, reform}),
+                printed_calendar::PrintedDay(day, 10, 1582, {true, WeekStart::kSunday, midnight}));
+    }
+  }
+}
+
 // Every year of the range, under the default and under a reform that cuts a month's beginning:
 // no line wider than 80 columns, the heading first, and an Easter line from AD 326 on only.
 TEST(PrintedCalendar, EveryYearFitsInEightyColumns) {

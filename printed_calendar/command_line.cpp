@@ -26,6 +26,7 @@
 #include "texts/catalogue.h"
 #include "texts/character_set.h"
 #include "texts/date_words.h"
+#include "texts/escaping.h"
 
 namespace printed_calendar {
 
@@ -53,33 +54,18 @@ constexpr std::size_t kMostWords = 4;  // GIORNO MESE ANNO EPOCA
 
 constexpr char kReformVariable[] = "CALENDARIO_RIFORMA";
 
-// why with its control characters (only a user's word can hold one) written out as "\n",
-// "\t" or "\x1b", so that the refusal stays one line and sends the terminal no control.
-std::string Visible(std::string_view why) {
-  constexpr char kHexDigits[] = "0123456789abcdef";
-  constexpr unsigned char kDelete = 0x7F;
-  std::string shown;
-  for (const char character : why) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (character == '\n') {
-      shown += "\\n";
-    } else if (character == '\t') {
-      shown += "\\t";
-    } else if (byte < 0x20 || byte == kDelete) {
-      shown += "\\x";
-      shown += kHexDigits[byte >> 4];
-      shown += kHexDigits[byte & 0x0F];
-    } else {
-      shown += character;
-    }
-  }
-  return shown;
+// How much of a refused word a refusal shows: a longer one is cut, with "…" after it.
+constexpr std::size_t kShownCharacters = 40;
+
+std::string Cut(std::string_view word) {
+  return texts::CutForDisplay(word, kShownCharacters);
 }
 
+// A refusal, as read: the user's words in it as given (cut, not yet escaped).
 CommandLine Refused(const std::string& why) {
   CommandLine line;
   line.request = Request::kRefused;
-  line.refusal = "calendario: " + Visible(why) + "\n";
+  line.refusal = "calendario: " + why + "\n";
   return line;
 }
 
@@ -122,7 +108,7 @@ std::string ReadEra(std::string_view word, bool& beforeChrist) {
   const texts::CalendarWords& words = texts::Shown().calendar;
   const std::string capitals = InCapitals(word);
   if (capitals != words.beforeChristLetter && capitals != words.afterChristLetter) {
-    return Filled(Said().badEra, {{"word", word}});
+    return Filled(Said().badEra, {{"word", Cut(word)}});
   }
   beforeChrist = capitals == words.beforeChristLetter;
   return "";
@@ -130,16 +116,16 @@ std::string ReadEra(std::string_view word, bool& beforeChrist) {
 
 std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& year) {
   if (!IsAllDigits(word)) {
-    return Filled(Said().yearNotDigits, {{"word", word}});
+    return Filled(Said().yearNotDigits, {{"word", Cut(word)}});
   }
   const int number = DigitsValue(word);
   if (number == 0) {
-    return Filled(Said().yearZero, {{"word", word}});
+    return Filled(Said().yearZero, {{"word", Cut(word)}});
   }
   const int last = beforeChrist ? kLastYearBeforeChrist : kLastYearAfterChrist;
   if (number > last) {
     return Filled(Said().yearOutOfRange,
-                  {{"word", word},
+                  {{"word", Cut(word)},
                    {"range", beforeChrist ? Said().yearsBeforeChrist : Said().yearsAfterChrist}});
   }
   year = static_cast<std::int16_t>(beforeChrist ? 1 - number : number);
@@ -149,7 +135,7 @@ std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& yea
 std::string ReadMonth(std::string_view word, std::int16_t& month) {
   month = MonthOfWord(word);
   if (month == 0) {
-    return Filled(Said().badMonth, {{"word", word}});
+    return Filled(Said().badMonth, {{"word", Cut(word)}});
   }
   return "";
 }
@@ -184,7 +170,7 @@ std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year
   const texts::Article& the = words.the;
   const int number = IsAllDigits(word) ? DigitsValue(word) : 0;
   if (number < 1 || number > kLastDayOfAnyMonth) {
-    return Filled(Said().badDay, {{"word", word}});
+    return Filled(Said().badDay, {{"word", Cut(word)}});
   }
   day = static_cast<std::int16_t>(number);
   if (calendar_math::IsValidDate(day, month, year, reform) == 0 &&
@@ -192,7 +178,7 @@ std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year
     const calendar_math::MonthShape shape = calendar_math::MonthShapeOf(month, year, reform);
     const CivilDate last =
         calendar_math::CivilDateOf(shape.dayBeforeFirst + shape.dayCount, reform);
-    return Filled(Said().dayPastMonth, {{"word", word},
+    return Filled(Said().dayPastMonth, {{"word", Cut(word)},
                                         {"month", MonthWord(month)},
                                         {"year", YearWords(year)},
                                         {"last", DayAfter(the, last.day)}});
@@ -219,14 +205,15 @@ std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year
 // Reads the date words into line: ANNO, MESE ANNO or GIORNO MESE ANNO, and an era after them.
 CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine line) {
   if (words.size() > kMostWords) {
-    return Refused(Filled(Said().tooManyWords, {{"word", words[kMostWords]}}) +
+    return Refused(Filled(Said().tooManyWords, {{"word", Cut(words[kMostWords])}}) +
                    std::string(Said().usageHint));
   }
   const std::string_view last = words.back();
   const bool lastIsNumber = !last.empty() && calendar_math::IsAsciiDigit(last[0]);
   // A month where the year belongs, at the end or before the era ("ott", "4 ott", "ott A").
   const auto missingYear = [](std::string_view word) {
-    return Refused(Filled(Said().missingYear, {{"word", word}}) + std::string(Said().usageHint));
+    return Refused(Filled(Said().missingYear, {{"word", Cut(word)}}) +
+                   std::string(Said().usageHint));
   };
   if (words.size() < kMostWords && !lastIsNumber && MonthOfWord(last) != 0) {
     return missingYear(last);
@@ -337,7 +324,8 @@ CommandLine RefusedOption(const ReadArguments& read) {
   std::string why;
   switch (read.fault) {
     case OptionFault::kAmbiguous:
-      why = Filled(Said().ambiguousOption, {{"word", read.faulty}, {"names", read.candidates}});
+      why =
+          Filled(Said().ambiguousOption, {{"word", Cut(read.faulty)}, {"names", read.candidates}});
       break;
     case OptionFault::kMissingValue:
       why = Filled(Said().missingValue, {{"option", read.faulty}});
@@ -347,7 +335,7 @@ CommandLine RefusedOption(const ReadArguments& read) {
       break;
     case OptionFault::kUnknown:
     case OptionFault::kNone:
-      why = Filled(Said().badOption, {{"word", read.faulty}});
+      why = Filled(Said().badOption, {{"word", Cut(read.faulty)}});
       break;
   }
   return Refused(why + std::string(Said().usageHint));
@@ -453,7 +441,14 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ch
       options = line.options;
       return std::nullopt;
     case Request::kRefused:
-      std::fputs(ForLocale(line.refusal, utf8).c_str(), stderr);
+      // Escaped as the character set shows it, so that no byte of a word acts on the terminal.
+      std::fputs(
+          (texts::EscapedForDisplay(
+               ForLocale(std::string_view(line.refusal).substr(0, line.refusal.size() - 1), utf8),
+               utf8) +
+           "\n")
+              .c_str(),
+          stderr);
       return kBadArgument;
     case Request::kHelp:
       return PrintAll(

@@ -26,7 +26,8 @@ struct CommandLine {
   std::int16_t day = 0;    // kDay: the day of the month
   std::int16_t month = 0;  // kMonth, kThreeMonths, kDay: 1-12
   std::int16_t year = 0;   // kMonth, kThreeMonths, kYear, kDay: astronomical, -4712 to 3000
-  std::string refusal;     // kRefused: the whole line for stderr, UTF-8, ending in "\n"
+  std::string refusal;     // kRefused: the line for stderr, ending in "\n": UTF-8 texts and
+                           // the user's words as given, cut at 40 characters, not escaped
 };
 
 // Reads argv[1] to argv[argc - 1]: options anywhere up to "--", and up to four date words

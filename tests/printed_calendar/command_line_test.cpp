@@ -401,6 +401,30 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        "anno non valido \"ott\\n1582\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 "
        "a.C."},
       {{"ott", "1582", "\tD\x7f"}, {}, "epoca non valida \"\\tD\\x7f\": A (a.C.) o D (d.C.)"},
+      // Bytes that are not UTF-8 and C1 controls are written out too, a long word is cut.
+      {{"\xff\xfe", "2025"},
+       {},
+       "mese non riconosciuto \"\\xff\\xfe\": gen feb mar apr mag giu lug ago set ott nov dic, il "
+       "nome intero o da 1 a 12"},
+      {{"ott", "1582",
+        "\xc2\x9b"
+        "2J"},
+       {},
+       "epoca non valida \"\\xc2\\x9b2J\": A (a.C.) o D (d.C.)"},
+      {{"ott", "1582", "\xc2\x9b"},
+       {{"LC_ALL", "C"}},
+       "epoca non valida \"\xc2\\x9b\": A (a.C.) o D (d.C.)"},
+      {{"ott", "1582", std::string(5000, 'x')},
+       {},
+       "epoca non valida \"" + std::string(40, 'x') + "\xE2\x80\xA6\": A (a.C.) o D (d.C.)"},
+      {{"ott", "1582", std::string(41, 'x')},
+       {{"LC_ALL", "C"}},
+       "epoca non valida \"" + std::string(40, 'x') + "...\": A (a.C.) o D (d.C.)"},
+      {{"--riforma=" + std::string(41, 'y')},
+       {},
+       "riforma non riconosciuta \"" + std::string(40, 'y') +
+           "\xE2\x80\xA6\" (si accettano: IT ES PT PL FR DE DK NO GB US SE FI BG RU RO GR; una "
+           "data AAAA-MM-GG dal 1582-10-15 al 3000-12-31; giuliano; gregoriano)"},
       {{"--riforma=G\x1b[2JB"},
        {},
        "riforma non riconosciuta \"G\\x1b[2JB\" (si accettano: IT ES PT PL FR DE DK NO GB US SE "

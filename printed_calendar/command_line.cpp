@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -17,6 +18,8 @@
 #include "calendar_math/calendar_math.h"
 #include "calendar_math/civil_date.h"
 #include "calendar_math/month_shape.h"
+#include "chronology/roman_date.h"
+#include "chronology/year_style.h"
 #include "printed_calendar/option_reader.h"
 #include "printed_calendar/printed_calendar.h"
 #include "printed_calendar/printed_day.h"
@@ -26,6 +29,7 @@
 #include "texts/catalogue.h"
 #include "texts/character_set.h"
 #include "texts/date_words.h"
+#include "texts/document_words.h"
 #include "texts/escaping.h"
 
 namespace printed_calendar {
@@ -51,6 +55,11 @@ constexpr int kLastYearAfterChrist = 3000;
 constexpr int kLastYearBeforeChrist = 4713;
 constexpr int kLastDayOfAnyMonth = 31;
 constexpr std::size_t kMostWords = 4;  // GIORNO MESE ANNO EPOCA
+constexpr std::int16_t kFirstYear = -4712;
+constexpr std::int16_t kLastYear = 3000;
+constexpr std::int32_t kLastDayNumber = 2817152;  // 31 December 3000
+constexpr std::int16_t kLongestRomanCount = 20;   // more than any month counts
+constexpr std::int16_t kAnyLeapYear = 4;          // AD 4, leap in both calendars
 
 constexpr char kReformVariable[] = "CALENDARIO_RIFORMA";
 
@@ -114,7 +123,10 @@ std::string ReadEra(std::string_view word, bool& beforeChrist) {
   return "";
 }
 
-std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& year) {
+// styled: the year a document in a style writes, which may lie one year beyond either end of
+// the range (its modern year is checked once the day is known).
+std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& year,
+                     bool styled = false) {
   if (!IsAllDigits(word)) {
     return Filled(Said().yearNotDigits, {{"word", Cut(word)}});
   }
@@ -123,10 +135,16 @@ std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& yea
     return Filled(Said().yearZero, {{"word", Cut(word)}});
   }
   const int last = beforeChrist ? kLastYearBeforeChrist : kLastYearAfterChrist;
-  if (number > last) {
-    return Filled(Said().yearOutOfRange,
-                  {{"word", Cut(word)},
-                   {"range", beforeChrist ? Said().yearsBeforeChrist : Said().yearsAfterChrist}});
+  if (number > last + (styled ? 1 : 0)) {
+    const texts::CalendarWords& words = texts::Shown().calendar;
+    const std::string styledRange =
+        Filled(Said().styledYears,
+               {{"letter", beforeChrist ? words.beforeChristLetter : words.afterChristLetter},
+                {"last", std::to_string(last + 1)}});
+    return Filled(Said().yearOutOfRange, {{"word", Cut(word)},
+                                          {"range", styled         ? std::string_view(styledRange)
+                                                    : beforeChrist ? Said().yearsBeforeChrist
+                                                                   : Said().yearsAfterChrist}});
   }
   year = static_cast<std::int16_t>(beforeChrist ? 1 - number : number);
   return "";
@@ -202,8 +220,161 @@ std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year
                                     {"after", afterText}});
 }
 
-// Reads the date words into line: ANNO, MESE ANNO or GIORNO MESE ANNO, and an era after them.
-CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine line) {
+// The modern year of the day in the year a document in style wrote, or why it leaves the range.
+std::string ReadStyledYear(std::int16_t day, std::int16_t month, std::int16_t written,
+                           std::optional<chronology::YearStyle> style, std::int16_t& year) {
+  if (!style) {
+    year = written;
+    return "";
+  }
+  const std::int16_t modern = chronology::ModernYear(day, month, written, *style);
+  if (modern < kFirstYear || modern > kLastYear) {
+    return Filled(Said().styledYearOutOfRange, {{"year", YearWords(written)},
+                                                {"style", texts::YearStyleWord(*style)},
+                                                {"modern", YearWords(modern)}});
+  }
+  year = modern;
+  return "";
+}
+
+// Why the Roman date names no day of the year: a bis out of place, a day the reform dropped,
+// or a count the month does not have. written is the Roman date as typed.
+std::string RomanRefusal(const std::string& written, const chronology::RomanDate& roman,
+                         std::int16_t year, calendar_math::JulianDay reform) {
+  const auto refused = [&](std::string_view why) {
+    return Filled(Said().badRomanDate, {{"word", written}, {"why", why}});
+  };
+  constexpr std::int16_t kMarch = 3;
+  constexpr std::int16_t kBissextileCount = 6;
+  if (roman.bissextile && !(roman.kind == chronology::RomanDay::kKalendae &&
+                            roman.month == kMarch && roman.count == kBissextileCount)) {
+    return refused(Said().bissextileOutOfPlace);
+  }
+  CivilDate named;
+  for (const calendar_math::JulianDay calendar :
+       {calendar_math::kJulianEverywhere, calendar_math::kGregorianEverywhere}) {
+    std::int16_t day = 0;
+    if (chronology::CivilDateOfRoman(roman, year, named, calendar)) {
+      if (std::string dropped = ReadDay(std::to_string(named.day), named.month, year, reform, day);
+          !dropped.empty()) {
+        return dropped;
+      }
+    }
+  }
+  if (roman.bissextile) {
+    return refused(Said().bissextileInCommonYear);
+  }
+  std::int16_t longest = kLongestRomanCount;
+  for (; longest > 2; --longest) {
+    chronology::RomanDate counted = roman;
+    counted.count = longest;
+    if (chronology::CivilDateOfRoman(counted, year, named, calendar_math::kJulianEverywhere) ||
+        chronology::CivilDateOfRoman(counted, year, named, calendar_math::kGregorianEverywhere)) {
+      break;
+    }
+  }
+  return refused(
+      Filled(Said().romanCountTooLong, {{"days", texts::RomanDayName(roman.kind, roman.month)},
+                                        {"longest", texts::RomanNumeral(longest)}}));
+}
+
+// Reads a day written the Roman way: [a.d.] [bis] [N|prid] kal|non|id MESE ANNO [EPOCA], the
+// year the one the document writes (in style, when one is given).
+CommandLine ReadRomanDate(const std::vector<std::string_view>& words, CommandLine line,
+                          std::optional<chronology::YearStyle> style) {
+  std::size_t next = 0;
+  const auto is = [&](bool (*test)(std::string_view)) {
+    return next < words.size() && test(words[next]);
+  };
+  const bool anteDiem = is(texts::IsAnteDiemWord);
+  next += anteDiem ? 1 : 0;
+  const bool bissextile = is(texts::IsBissextileWord);
+  next += bissextile ? 1 : 0;
+  int count = 1;
+  if (is(texts::IsPridieWord)) {
+    count = 2;
+    ++next;
+  } else if (next < words.size() && !texts::ReadRomanDayWord(words[next])) {
+    const std::optional<int> numeral = texts::ReadRomanNumeral(words[next]);
+    if (!numeral && !IsAllDigits(words[next])) {
+      return Refused(Filled(Said().notANumeral, {{"word", words[next]}}));
+    }
+    count = numeral ? *numeral : DigitsValue(words[next]);
+    ++next;
+  }
+  if (next >= words.size() || !texts::ReadRomanDayWord(words[next])) {
+    return Refused(Filled(Said().noRomanDay, {{"word", next < words.size() ? words[next] : ""}}) +
+                   std::string(Said().usageHint));
+  }
+  const chronology::RomanDay kind = *texts::ReadRomanDayWord(words[next++]);
+  if ((anteDiem || bissextile) && count < 3) {
+    return Refused(std::string(Said().anteDiemCount));
+  }
+  if (next >= words.size()) {
+    return Refused(Filled(Said().missingMonth, {{"word", words[next - 1]}}) +
+                   std::string(Said().usageHint));
+  }
+  std::int16_t month = MonthOfWord(words[next]);
+  month = month != 0 ? month : texts::ReadRomanMonthWord(words[next]);
+  if (month == 0) {
+    return Refused(Filled(Said().badMonthOrLatin, {{"word", words[next]}}));
+  }
+  std::string written;
+  for (std::size_t i = 0; i <= next; ++i) {
+    written += (i == 0 ? "" : " ") + std::string(words[i]);
+  }
+  ++next;
+  const std::size_t left = words.size() - next;  // ANNO [EPOCA]
+  if (left == 0) {
+    return Refused(Filled(Said().missingYear, {{"word", words[next - 1]}}) +
+                   std::string(Said().usageHint));
+  }
+  if (left > 2) {
+    return Refused(Filled(Said().tooManyWords, {{"word", words[next + 2]}}) +
+                   std::string(Said().usageHint));
+  }
+  bool beforeChrist = false;
+  if (left == 2) {
+    if (const std::string why = ReadEra(words[next + 1], beforeChrist); !why.empty()) {
+      return Refused(why);
+    }
+  }
+  std::int16_t year = 0;
+  if (const std::string why = ReadYear(words[next], beforeChrist, year, style.has_value());
+      !why.empty()) {
+    return Refused(why);
+  }
+  const chronology::RomanDate roman{static_cast<std::int16_t>(std::min(count, 99)), kind, month,
+                                    bissextile, false};
+  // The month and day the date names in any year decide the year's style step.
+  CivilDate date;
+  if (!chronology::CivilDateOfRoman(roman, kAnyLeapYear, date, calendar_math::kJulianEverywhere)) {
+    return Refused(RomanRefusal(written, roman, year, line.options.reform));
+  }
+  if (const std::string why = ReadStyledYear(date.day, date.month, year, style, year);
+      !why.empty()) {
+    return Refused(why);
+  }
+  if (!chronology::CivilDateOfRoman(roman, year, date, line.options.reform)) {
+    return Refused(RomanRefusal(written, roman, year, line.options.reform));
+  }
+  line.day = date.day;
+  line.month = date.month;
+  line.year = date.year;
+  line.request = Request::kDay;
+  return line;
+}
+
+// Reads the date words into line: ANNO, MESE ANNO or GIORNO MESE ANNO, and an era after them;
+// or a Roman day when a word is kal, non or id. style, when given, is the style of the day's
+// year.
+CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine line,
+                     std::optional<chronology::YearStyle> style) {
+  for (const std::string_view word : words) {
+    if (texts::ReadRomanDayWord(word)) {
+      return ReadRomanDate(words, line, style);
+    }
+  }
   if (words.size() > kMostWords) {
     return Refused(Filled(Said().tooManyWords, {{"word", Cut(words[kMostWords])}}) +
                    std::string(Said().usageHint));
@@ -229,7 +400,9 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
       return missingYear(words[parts - 1]);
     }
   }
-  if (const std::string why = ReadYear(words[parts - 1], beforeChrist, line.year); !why.empty()) {
+  if (const std::string why =
+          ReadYear(words[parts - 1], beforeChrist, line.year, style.has_value() && parts == 3);
+      !why.empty()) {
     return Refused(why);
   }
   line.request = Request::kYear;
@@ -239,7 +412,18 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
     }
     line.request = Request::kMonth;
   }
+  if (parts < 3 && style) {
+    return Refused(std::string(Said().styleNeedsADay));
+  }
   if (parts == 3) {
+    const int number = IsAllDigits(words[0]) ? DigitsValue(words[0]) : 0;
+    if (number >= 1 && number <= kLastDayOfAnyMonth) {
+      if (const std::string why = ReadStyledYear(static_cast<std::int16_t>(number), line.month,
+                                                 line.year, style, line.year);
+          !why.empty()) {
+        return Refused(why);
+      }
+    }
     if (const std::string why =
             ReadDay(words[0], line.month, line.year, line.options.reform, line.day);
         !why.empty()) {
@@ -298,13 +482,16 @@ enum OptionKey {
   kWeeksOption,
   kOneMonthOption,
   kThreeMonthsOption,
-  kReformOptionKey
+  kReformOptionKey,
+  kStyleOptionKey,
+  kDayNumberOptionKey
 };
 constexpr OptionSpec kOptions[] = {
     {"help", 'h', false, kHelpOption},         {"version", '\0', false, kVersionOption},
     {"lunedi", 'm', false, kMondayOption},     {"settimane", 'w', false, kWeeksOption},
     {"", '1', false, kOneMonthOption},         {"", '3', false, kThreeMonthsOption},
-    {"riforma", '\0', true, kReformOptionKey},
+    {"riforma", '\0', true, kReformOptionKey}, {"stile", '\0', true, kStyleOptionKey},
+    {"gg", '\0', true, kDayNumberOptionKey},
 };
 
 // Today by the system clock's local date, which is Gregorian, as the JulianDay of its midnight.
@@ -352,6 +539,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
   const std::vector<std::string_view>& words = read.words;
   Request asked = Request::kScreen;  // the first of --help and --version
   bool reformChosen = false;
+  std::optional<chronology::YearStyle> style;
+  std::optional<std::int32_t> dayNumber;
   for (const FoundOption& option : read.options) {
     switch (option.key) {
       case kHelpOption:
@@ -378,6 +567,25 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
         }
         reformChosen = true;
         break;
+      case kStyleOptionKey:
+        style = texts::ReadYearStyle(option.value);
+        if (!style) {
+          return Refused(Filled(Said().badStyle,
+                                {{"word", Cut(option.value)}, {"styles", texts::YearStyleList()}}));
+        }
+        break;
+      case kDayNumberOptionKey: {
+        // Up to eight digits are read exactly; more lie beyond the range anyway.
+        constexpr std::size_t kMostDigits = 8;
+        const std::int32_t number = calendar_math::DigitsValue(option.value, kLastDayNumber + 1);
+        if (!IsAllDigits(option.value) || option.value.size() > kMostDigits ||
+            number > kLastDayNumber) {
+          return Refused(Filled(Said().badDayNumber, {{"word", Cut(option.value)},
+                                                      {"last", std::to_string(kLastDayNumber)}}));
+        }
+        dayNumber = number;
+        break;
+      }
       default:
         break;
     }
@@ -393,14 +601,33 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
       return Refused(why);
     }
   }
+  if (dayNumber) {
+    if (!words.empty()) {
+      return Refused(Filled(Said().dayNumberWithDate, {{"word", Cut(words[0])}}) +
+                     std::string(Said().usageHint));
+    }
+    if (style) {
+      return Refused(std::string(Said().styleWithDayNumber));
+    }
+    // The day's midnight, half a day before the noon that gives the day its number.
+    const CivilDate date = calendar_math::CivilDateOf(*dayNumber - 0.5, line.options.reform);
+    line.day = date.day;
+    line.month = date.month;
+    line.year = date.year;
+    line.request = Request::kDay;
+    return line;
+  }
   if (words.empty()) {
+    if (style) {
+      return Refused(std::string(Said().styleNeedsADay));
+    }
     line.thisMonth = line.months != Months::kAsGiven;
     line.request = line.months == Months::kThree ? Request::kThreeMonths
                    : line.thisMonth              ? Request::kMonth
                                                  : Request::kScreen;
     return line;
   }
-  line = ReadDate(words, line);
+  line = ReadDate(words, line, style);
   if (line.request == Request::kRefused || line.months == Months::kAsGiven) {
     return line;
   }

@@ -10,9 +10,9 @@
 
 #include "calendar_math/calendar_math.h"
 #include "calendar_math/month_shape.h"
-#include "chronology/easter.h"
 #include "console/cp437.h"
 #include "printed_calendar/compact_month.h"
+#include "printed_calendar/printed_chronology.h"
 #include "printed_calendar/week_rows.h"
 #include "texts/calendar_words.h"
 #include "texts/catalogue.h"
@@ -22,7 +22,6 @@ namespace printed_calendar {
 namespace {
 
 using calendar_math::WeekStart;
-using texts::CivilDate;
 
 constexpr std::size_t kGridWidth = 36;
 // Where the screen's title line puts the month's name and the year text, from the grid's column.
@@ -152,31 +151,6 @@ std::string Lines(const std::vector<std::string>& lines) {
   return text;
 }
 
-// The Easter line of the year, or "" before AD 326.
-std::string EasterLine(std::int16_t year, calendar_math::JulianDay reform) {
-  if (year < chronology::kFirstEasterYear) {
-    return "";
-  }
-  constexpr std::int16_t kMarch = 3;
-  constexpr std::int16_t kEquinoxDay = 21;  // the computus's spring equinox
-  std::int16_t month = 0;
-  std::int16_t day = 0;
-  calendar_math::JulianDay jd = 0.0;
-  const calendar_math::JulianDay julianEquinox =
-      calendar_math::DateToJulianDay(kEquinoxDay, kMarch, year, calendar_math::kJulianEverywhere);
-  if (!calendar_math::IsGregorianDay(julianEquinox, reform)) {
-    chronology::JulianEaster(year, month, day);
-    jd = calendar_math::DateToJulianDay(day, month, year, calendar_math::kJulianEverywhere);
-  } else {
-    chronology::GregorianEaster(year, month, day);
-    jd = calendar_math::DateToJulianDay(day, month, year, calendar_math::kGregorianEverywhere);
-  }
-  const CivilDate shown = calendar_math::CivilDateOf(jd, reform);
-  return std::string(texts::Shown().printed.easter) +
-         texts::WeekdayWord(calendar_math::WeekdayOf(jd)) + " " + std::to_string(shown.day) + " " +
-         texts::MonthWord(shown.month) + "\n";
-}
-
 }  // namespace
 
 std::string PrintedMonth(std::int16_t month, std::int16_t year, const PrintStyle& style) {
@@ -206,11 +180,8 @@ std::string PrintedYear(std::int16_t year, const PrintStyle& style) {
       lines.push_back(std::move(line));
     }
   }
-  const std::string easter = EasterLine(year, style.reform);
-  if (!easter.empty()) {
-    lines.emplace_back();
-  }
-  return Lines(lines) + easter;
+  lines.emplace_back();
+  return Lines(lines) + ChronologyOfYear(year, style.reform);
 }
 
 std::string PrintedThreeMonths(std::int16_t month, std::int16_t year, const PrintStyle& style) {

@@ -4,6 +4,7 @@
 
 #include "calendar_math/calendar_math.h"
 #include "calendar_math/month_shape.h"
+#include "printed_calendar/printed_chronology.h"
 #include "texts/catalogue.h"
 #include "texts/date_words.h"
 
@@ -39,7 +40,7 @@ std::string PrintedDay(std::int16_t day, std::int16_t month, std::int16_t year,
   text += std::to_string(other.day) + " " + MonthWord(other.month) + " " +
           PlainYearWords(other.year) + std::string(printed.otherCalendar) + std::string(otherName) +
           "\n";
-  return text;
+  return text + ChronologyOfDay(jd, style.reform);
 }
 
 }  // namespace printed_calendar

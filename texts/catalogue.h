@@ -84,6 +84,36 @@ struct PrintedTexts {
   std::string_view otherCalendar;  // between the other calendar's date and its name
 };
 
+// The words of old documents' dates: the Roman date's Latin abbreviations (each with its dot;
+// the words a user types for them are these, in any case and with or without dots), the names
+// of the year styles, indictions and movable feasts in their chronology's order, and the
+// printed lines' labels.
+struct DocumentTexts {
+  std::array<std::string_view, 12> romanMonths;   // "Ian.", January first
+  std::string_view quintilis;                     // July's name before 44 BC: "Quint."
+  std::string_view sextilis;                      // August's before 8 BC: "Sext."
+  std::array<std::string_view, 3> romanDays;      // Kalends, Nones, Ides: "Kal."
+  std::string_view anteDiem;                      // "a.d."
+  std::string_view pridie;                        // "prid."
+  std::string_view bissextile;                    // "bis"
+  std::array<std::string_view, 3> romanDayNames;  // in a refusal: "calende"
+  Article of;                                     // "di febbraio", "d'aprile"
+  std::array<std::string_view, 6> styles;         // "comune", YearStyle's order
+  std::string_view nativityPlain;                 // natività typed without its accent
+  std::array<std::string_view, 3> indictions;     // "romana", IndictionKind's order
+  std::array<std::string_view, 11> feasts;        // "Settuagesima", Feast's order
+  std::string_view isoWeek;                       // "Settimana ISO: "
+  std::string_view proleptic;                     // after the week of a Julian day
+  std::string_view romanDate;                     // "Data romana: "
+  std::string_view indiction;                     // "Indizione: "
+  std::string_view style;                         // "Stile " before the style's name
+  std::string_view feast;                         // "Festa mobile: "
+  std::string_view letter;                        // "Lettera domenicale: "
+  std::string_view letters;                       // "Lettere domenicali: "
+  std::string_view goldenNumber;                  // "Numero d'oro: "
+  std::string_view orthodoxEaster;  // "{date}" and "{julian}", its Julian day and month
+};
+
 // The command line's texts: --help in two parts around the reform table, --version's licence,
 // the refusals (after the program's name and ": "; "{word}" is the refused word in quotes),
 // and the failed write with its reasons.
@@ -116,6 +146,23 @@ struct Messages {
   std::string_view noSpace;
   std::string_view outputClosed;
   std::string_view inputOutputError;
+  // The dates of old documents.
+  std::string_view badStyle;  // "{word}", "{styles}"
+  std::string_view styleNeedsADay;
+  std::string_view styleWithDayNumber;
+  std::string_view styledYearOutOfRange;  // "{year}", "{style}", "{modern}"
+  std::string_view styledYears;           // "{last}": yearOutOfRange's range for a style
+  std::string_view badDayNumber;          // "{word}", "{last}"
+  std::string_view dayNumberWithDate;     // "{word}"
+  std::string_view notANumeral;           // "{word}"
+  std::string_view noRomanDay;            // "{word}"
+  std::string_view anteDiemCount;
+  std::string_view missingMonth;     // "{word}"
+  std::string_view badMonthOrLatin;  // "{word}"
+  std::string_view badRomanDate;     // "{word}" the Roman date typed, "{why}" one below
+  std::string_view bissextileOutOfPlace;
+  std::string_view bissextileInCommonYear;
+  std::string_view romanCountTooLong;  // "{days}" ("calende di febbraio"), "{longest}"
 };
 
 struct Catalogue {
@@ -123,6 +170,7 @@ struct Catalogue {
   ScreenTexts screen;
   TerminalTexts terminal;
   PrintedTexts printed;
+  DocumentTexts documents;
   Messages messages;
 };
 

@@ -65,6 +65,35 @@ constexpr Catalogue kItalian = {
             .dayOfYear = "Giorno dell'anno: ",
             .otherCalendar = " nel calendario ",
         },
+    .documents =
+        {
+            .romanMonths = {"Ian.", "Feb.", "Mart.", "Apr.", "Mai.", "Iun.", "Iul.", "Aug.",
+                            "Sept.", "Oct.", "Nov.", "Dec."},
+            .quintilis = "Quint.",
+            .sextilis = "Sext.",
+            .romanDays = {"Kal.", "Non.", "Id."},
+            .anteDiem = "a.d.",
+            .pridie = "prid.",
+            .bissextile = "bis",
+            .romanDayNames = {"calende", "none", "idi"},
+            .of = {"di ", "d'"},
+            .styles = {"comune", "natività", "fiorentino", "pisano", "veneto", "bizantino"},
+            .nativityPlain = "nativita",
+            .indictions = {"romana", "greca", "bedana"},
+            .feasts = {"Settuagesima", "Mercoledì delle Ceneri", "Domenica delle Palme",
+                       "Giovedì santo", "Venerdì santo", "Pasqua", "Lunedì dell'Angelo",
+                       "Ascensione", "Pentecoste", "Santissima Trinità", "Corpus Domini"},
+            .isoWeek = "Settimana ISO: ",
+            .proleptic = " (dalla data gregoriana prolettica)",
+            .romanDate = "Data romana: ",
+            .indiction = "Indizione: ",
+            .style = "Stile ",
+            .feast = "Festa mobile: ",
+            .letter = "Lettera domenicale: ",
+            .letters = "Lettere domenicali: ",
+            .goldenNumber = "Numero d'oro: ",
+            .orthodoxEaster = "Pasqua ortodossa: {date} ({julian} nel calendario giuliano)",
+        },
     .messages =
         {
             .usageStart =
@@ -72,6 +101,8 @@ constexpr Catalogue kItalian = {
                 "     calendario [OPZIONI] MESE ANNO [EPOCA]\n"
                 "     calendario [OPZIONI] ANNO [EPOCA]\n"
                 "     calendario [OPZIONI] GIORNO MESE ANNO [EPOCA]\n"
+                "     calendario [OPZIONI] [a.d.] [N|prid] kal|non|id MESE ANNO [EPOCA]\n"
+                "     calendario [OPZIONI] --gg N\n"
                 "Calendario perpetuo per il terminale, dal 4713 a.C. al 3000 d.C. Senza date\n"
                 "mostra un mese alla volta, scelto nel modulo: mese, anno ed epoca.\n"
                 "Il calendario è giuliano fino al 4 ottobre 1582, gregoriano dal 15 ottobre, se\n"
@@ -80,14 +111,29 @@ constexpr Catalogue kItalian = {
                 "Con una data stampa il calendario, senza bisogno di un terminale:\n"
                 "  calendario ott 1582   il mese (MESE: gen feb mar apr mag giu lug ago set ott\n"
                 "                        nov dic, in lettere piccole o grandi, o da 1 a 12)\n"
-                "  calendario 1582       l'anno, due mesi per riga, con la data della Pasqua\n"
+                "  calendario 1582       l'anno, due mesi per riga, con la Pasqua, le feste\n"
+                "                        mobili, la Pasqua ortodossa, la lettera domenicale,\n"
+                "                        il numero d'oro e l'indizione\n"
                 "  calendario 44 A       l'anno 44 a.C. (EPOCA: D d.C., se manca, o A a.C.;\n"
                 "                        ANNO da 1 a 3000 d.C. o da 1 a 4713 a.C.)\n"
                 "  calendario 4 10 1582  il giorno: giorno della settimana, calendario in\n"
                 "                        vigore, giorno giuliano, giorno dell'anno e la stessa\n"
-                "                        data nell'altro calendario\n"
+                "                        data nell'altro calendario; poi la settimana ISO, la\n"
+                "                        data romana, le indizioni, l'anno in ogni stile, la\n"
+                "                        festa mobile, la lettera domenicale e il numero d'oro\n"
+                "  calendario VIII kal feb 1266\n"
+                "                        un giorno scritto alla romana: a.d. N (in cifre romane)\n"
+                "                        o prid prima di kal, non o id (con o senza punti), il\n"
+                "                        mese anche latino (ian feb mart apr mai iun iul aug\n"
+                "                        sept oct nov dec), l'anno quello del documento\n"
                 "Opzioni:\n"
                 "  -m, --lunedi   settimane da lunedì, stampate e sullo schermo\n"
+                "  --stile S      l'anno di un giorno come lo scrive un documento nello stile S,\n"
+                "                 mostrato col suo anno comune: comune (dal 1 gennaio),\n"
+                "                 natività o nativita (dal 25 dicembre), fiorentino (dal 25\n"
+                "                 marzo dopo), pisano (dal 25 marzo prima), veneto (dal 1\n"
+                "                 marzo), bizantino (dal 1 settembre)\n"
+                "  --gg N         il giorno del giorno giuliano N, da 0 a 2817152\n"
                 "  --riforma R    il passaggio dal calendario giuliano al gregoriano (anche con\n"
                 "                 la variabile CALENDARIO_RIFORMA): il codice di un paese, una\n"
                 "                 data AAAA-MM-GG (il primo giorno gregoriano, dal 1582-10-15\n"
@@ -127,6 +173,29 @@ constexpr Catalogue kItalian = {
             .noSpace = "non c'è più spazio sul dispositivo",
             .outputClosed = "lo standard output è chiuso",
             .inputOutputError = "errore di ingresso/uscita",
+            .badStyle = "stile non riconosciuto \"{word}\" (si accettano: {styles})",
+            .styleNeedsADay = "--stile vale solo per un giorno (GIORNO MESE ANNO): un anno in "
+                              "stile sta a cavallo di due anni comuni",
+            .styleWithDayNumber = "--stile legge l'anno scritto di una data, e --gg non ne ha",
+            .styledYearOutOfRange = "anno fuori intervallo: {year} nello stile {style} è per "
+                                    "questo giorno il {modern}, e il calendario va dal 4713 "
+                                    "a.C. al 3000 d.C.",
+            .styledYears = "{letter} va da 1 a {last}",
+            .badDayNumber = "giorno giuliano non valido \"{word}\": un numero da 0 a {last}",
+            .dayNumberWithDate = "--gg non va con una data: \"{word}\" in più",
+            .notANumeral = "data romana non valida: \"{word}\" non è un numero romano (come "
+                           "VIII) né prid",
+            .noRomanDay = "data romana non valida: \"{word}\" dove va kal, non o id",
+            .anteDiemCount = "data romana non valida: a.d. vuole un numero da III in su (il "
+                             "giorno prima si scrive prid)",
+            .missingMonth = "manca il mese dopo \"{word}\"",
+            .badMonthOrLatin = "mese non riconosciuto \"{word}\": gen feb mar apr mag giu lug "
+                               "ago set ott nov dic, o ian feb mart apr mai iun iul aug sept "
+                               "oct nov dec",
+            .badRomanDate = "data romana non valida \"{word}\": {why}",
+            .bissextileOutOfPlace = "bis si scrive solo in a.d. bis VI Kal. Mart.",
+            .bissextileInCommonYear = "a.d. bis VI Kal. Mart. c'è solo in un anno bisestile",
+            .romanCountTooLong = "prima delle {days} si conta da {longest} a prid.",
         },
 };
 

@@ -94,7 +94,9 @@ TEST(CommandLine, HelpAndVersionAnswerOnStdout) {
          {"\n  calendario ott 1582 ", "\n  calendario 1582 ", "\n  calendario 44 A ",
           "\n  calendario 4 10 1582 ", "\n  -m, --lunedi ", "\n  --riforma R ",
           "CALENDARIO_RIFORMA", " GB US        2 settembre 1752, poi 14 settembre 1752\n",
-          "\n  --   ", "\nTasti: Invio"}) {
+          "\n  --   ", "\nTasti: Invio", "\n  --stile S ", "\n  --gg N ",
+          "\n  calendario VIII kal feb 1266\n",
+          "\n     calendario [OPZIONI] [a.d.] [N|prid] kal|non|id MESE ANNO [EPOCA]\n"}) {
       EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
     }
     EXPECT_TRUE(run.out.ends_with("man calendario\n")) << run.out;
@@ -175,17 +177,59 @@ TEST(CommandLine, PrintsADayWithItsAccentsAsTheLocaleAllows) {
       {{"4", "ott", "1582"},
        std::nullopt,
        "gioved\xC3\xAC 4 ottobre 1582 d.C.\nCalendario in vigore: giuliano\nGiorno giuliano: "
-       "2299160\nGiorno dell'anno: 277\n14 ottobre 1582 nel calendario gregoriano\n"},
+       "2299160\nGiorno dell'anno: 277\n14 ottobre 1582 nel calendario gregoriano\n"
+       "Settimana ISO: 1582-W41 (dalla data gregoriana prolettica)\nData romana: a.d. IV Non. "
+       "Oct.\nIndizione: romana X, greca XI, bedana XI\nStile comune: 1582 d.C.\nStile "
+       "nativit\xC3\xA0: 1582 d.C.\nStile fiorentino: 1582 d.C.\nStile pisano: 1583 d.C.\nStile "
+       "veneto: 1582 d.C.\nStile bizantino: 1583 d.C.\nLettere domenicali: GC\nNumero d'oro: 6\n"},
       {{"--riforma", "RU", "14", "2", "1918"},
        "C",
        "giovedi' 14 febbraio 1918 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
-       "2421639\nGiorno dell'anno: 32\n1 febbraio 1918 nel calendario giuliano\n"},
+       "2421639\nGiorno dell'anno: 32\n1 febbraio 1918 nel calendario giuliano\nSettimana ISO: "
+       "1918-W07\nData romana: a.d. XVI Kal. Mart.\nIndizione: romana I, greca I, bedana "
+       "I\nStile comune: 1918 d.C.\nStile nativita': 1918 d.C.\nStile fiorentino: 1917 "
+       "d.C.\nStile pisano: 1918 d.C.\nStile veneto: 1917 d.C.\nStile bizantino: 1918 "
+       "d.C.\nLettere domenicali: GF\nNumero d'oro: 19\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.out);
     const pty_harness::PipedRun run =
         Succeeded(row.args, {{"TERM", std::nullopt}, {"LC_ALL", row.locale}});
     EXPECT_EQ(run.out, row.out);
+  }
+}
+
+// A day written as a document writes it prints the same as the day in modern words.
+TEST(CommandLine, TheDocumentFormsPrintTheDayTheyName) {
+  const Variables noTerm = {{"TERM", std::nullopt}};
+  const struct {
+    std::vector<std::string> written;
+    std::vector<std::string> modern;
+  } rows[] = {
+      {{"--stile", "fiorentino", "26", "feb", "1265"}, {"26", "feb", "1266"}},
+      {{"--stile=pisano", "1", "ott", "1127"}, {"1", "ott", "1126"}},
+      {{"--stile", "NATIVITA", "25", "12", "1301"}, {"25", "dic", "1300"}},
+      {{"--stile", "fiorentino", "11", "feb", "1731", "--riforma", "GB"},
+       {"--riforma", "GB", "11", "feb", "1732"}},
+      {{"VIII", "kal", "feb", "1266"}, {"25", "gen", "1266"}},
+      {{"a.d.", "VIII", "Kal.", "Ian.", "1266"}, {"25", "dic", "1266"}},
+      {{"ID", "MAR", "44", "A"}, {"15", "mar", "44", "A"}},
+      {{"prid", "non", "quint", "45", "a"}, {"6", "lug", "45", "A"}},
+      {{"--stile", "pisano", "kal", "oct", "1127"}, {"1", "ott", "1126"}},
+      {{"a.d.", "bis", "VI", "kal", "mart", "1300"}, {"25", "feb", "1300"}},
+      {{"--gg", "2299161"}, {"15", "ott", "1582"}},
+      {{"--gg=0"}, {"1", "gen", "4713", "A"}},
+      {{"--riforma", "GB", "--gg", "2361222"}, {"--riforma", "GB", "14", "set", "1752"}},
+  };
+  for (const auto& row : rows) {
+    std::string label;
+    for (const std::string& word : row.written) {
+      label += "[" + word + "]";
+    }
+    SCOPED_TRACE(label);
+    const std::string expected = Succeeded(row.modern, noTerm).out;
+    EXPECT_EQ(Succeeded(row.written, noTerm).out, expected);
+    EXPECT_NE(expected.find("Data romana: "), std::string::npos);
   }
 }
 
@@ -450,6 +494,78 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        {},
        "riforma non riconosciuta \"XX\" (si accettano: IT ES PT PL FR DE DK NO GB US SE FI BG "
        "RU RO GR; una data AAAA-MM-GG dal 1582-10-15 al 3000-12-31; giuliano; gregoriano)"},
+      // The dates of old documents: styles, Roman days, Julian day numbers.
+      {{"--stile", "senese", "1", "1", "1300"},
+       {},
+       "stile non riconosciuto \"senese\" (si accettano: comune, nativit\xC3\xA0, fiorentino, "
+       "pisano, veneto, bizantino)"},
+      {{"--stile"}, {}, "manca il valore di --stile" + kHint},
+      {{"--stile", "pisano", "ott", "1127"},
+       {},
+       "--stile vale solo per un giorno (GIORNO MESE ANNO): un anno in stile sta a cavallo di "
+       "due anni comuni"},
+      {{"--stile=veneto", "1774"},
+       {},
+       "--stile vale solo per un giorno (GIORNO MESE ANNO): un anno in stile sta a cavallo di "
+       "due anni comuni"},
+      {{"--stile", "fiorentino", "1", "gen", "3000"},
+       {},
+       "anno fuori intervallo: 3000 d.C. nello stile fiorentino \xC3\xA8 per questo giorno il "
+       "3001 d.C., e il calendario va dal 4713 a.C. al 3000 d.C."},
+      {{"--stile", "pisano", "1", "gen", "3002"},
+       {},
+       "anno fuori intervallo \"3002\": con l'epoca D va da 1 a 3001"},
+      {{"XX", "kal", "feb", "1266"},
+       {},
+       "data romana non valida \"XX kal feb\": prima delle calende di febbraio si conta da XIX "
+       "a prid."},
+      {{"VII", "non", "apr", "1266"},
+       {},
+       "data romana non valida \"VII non apr\": prima delle none d'aprile si conta da IV a prid."},
+      {{"IX", "id", "mar", "1266"},
+       {},
+       "data romana non valida \"IX id mar\": prima delle idi di marzo si conta da VIII a prid."},
+      {{"a.d.", "bis", "VI", "kal", "mar", "2001"},
+       {},
+       "data romana non valida \"a.d. bis VI kal mar\": a.d. bis VI Kal. Mart. c'\xC3\xA8 solo "
+       "in un anno bisestile"},
+      {{"--riforma", "DE", "a.d.", "bis", "VI", "kal", "mart", "1700"},
+       {},
+       "il 25 febbraio 1700 d.C. non esiste: al 18 febbraio segue il 1 marzo"},
+      {{"bis", "V", "kal", "mar", "2000"},
+       {},
+       "data romana non valida \"bis V kal mar\": bis si scrive solo in a.d. bis VI Kal. Mart."},
+      {{"non", "oct", "1582"}, {}, "il 7 ottobre 1582 d.C. non esiste: al 4 ottobre segue il 15"},
+      {{"IIII", "kal", "feb", "1266"},
+       {},
+       "data romana non valida: \"IIII\" non \xC3\xA8 un numero romano (come VIII) n\xC3\xA9 "
+       "prid"},
+      {{"a.d.", "kal", "feb", "1266"},
+       {},
+       "data romana non valida: a.d. vuole un numero da III in su (il giorno prima si scrive "
+       "prid)"},
+      {{"VIII", "kal"}, {}, "manca il mese dopo \"kal\"" + kHint},
+      {{"VIII", "kal", "feb"}, {}, "manca l'anno dopo il mese \"feb\"" + kHint},
+      {{"VIII", "kal", "xyz", "1266"},
+       {},
+       "mese non riconosciuto \"xyz\": gen feb mar apr mag giu lug ago set ott nov dic, o ian "
+       "feb mart apr mai iun iul aug sept oct nov dec"},
+      {{"VIII", "kal", "feb", "1266", "D", "X"},
+       {},
+       "troppi argomenti: \"X\" in pi\xC3\xB9" + kHint},
+      {{"VIII", "feb", "kal", "1266"},
+       {},
+       "data romana non valida: \"feb\" dove va kal, non o id" + kHint},
+      {{"--gg", "2817153"}, {}, "giorno giuliano non valido \"2817153\": un numero da 0 a 2817152"},
+      {{"--gg=-1"}, {}, "giorno giuliano non valido \"-1\": un numero da 0 a 2817152"},
+      {{"--gg", "999999999999"},
+       {},
+       "giorno giuliano non valido \"999999999999\": un numero da 0 a 2817152"},
+      {{"--gg"}, {}, "manca il valore di --gg" + kHint},
+      {{"--gg", "5", "1582"}, {}, "--gg non va con una data: \"1582\" in pi\xC3\xB9" + kHint},
+      {{"--stile", "veneto", "--gg", "5"},
+       {},
+       "--stile legge l'anno scritto di una data, e --gg non ne ha"},
       {{"ott", "1582"},
        {{"CALENDARIO_RIFORMA", "1500-01-01"}},
        "CALENDARIO_RIFORMA: riforma non riconosciuta \"1500-01-01\" (si accettano: IT ES PT PL "

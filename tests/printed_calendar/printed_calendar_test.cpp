@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -170,9 +171,12 @@ TEST(PrintedCalendar, DaysOnEitherSideOfAReform) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.label);
+    // The day's own lines; the chronology's that follow have their own tests.
+    const std::string expected = row.expected;
     EXPECT_EQ(printed_calendar::PrintedDay(row.day, row.month, row.year,
-                                           {true, WeekStart::kSunday, Reform(row.reform)}),
-              row.expected);
+                                           {true, WeekStart::kSunday, Reform(row.reform)})
+                  .substr(0, expected.size()),
+              expected);
   }
 }
 
@@ -224,10 +228,12 @@ TEST(PrintedCalendar, TheYearsGridsTakeAtMostThirtySixLines) {
   for (int year = -4712; year <= 3000; ++year) {
     const std::vector<std::string> lines =
         Lines(printed_calendar::PrintedYear(static_cast<std::int16_t>(year), {}));
+    // Three blank lines part the four rows of months, a fourth comes before the lines under.
     std::size_t grids = lines.size();
-    for (std::size_t at = 1; at < lines.size(); ++at) {
-      if (lines[at].starts_with("Pasqua")) {
-        grids = at - 1;  // the blank line before the lines under the grids
+    for (std::size_t at = 0, blanks = 0; at < lines.size(); ++at) {
+      blanks += lines[at].empty() ? 1 : 0;
+      if (blanks == 4) {
+        grids = at;
         break;
       }
     }
@@ -251,7 +257,7 @@ TEST(PrintedCalendar, AReformOffMidnightIsTheDayThatContainsIt) {
 }
 
 // Every year of the range, under the default and under a reform that cuts a month's beginning:
-// no line wider than 80 columns, the heading first, and an Easter line from AD 326 on only.
+// no line wider than 80 columns, and one Easter line from AD 326 on only.
 TEST(PrintedCalendar, EveryYearFitsInEightyColumns) {
   for (const char* reform : {"IT", "RU"}) {
     for (int year = -4712; year <= 3000; ++year) {
@@ -263,7 +269,10 @@ TEST(PrintedCalendar, EveryYearFitsInEightyColumns) {
         widest = std::max(widest, Columns(line));
       }
       ASSERT_LE(widest, 80u) << year << " under " << reform;
-      ASSERT_EQ(lines.back().starts_with("Pasqua: domenica "), year >= 326)
+      ASSERT_EQ(std::count_if(
+                    lines.begin(), lines.end(),
+                    [](const std::string& line) { return line.starts_with("Pasqua: domenica "); }),
+                year >= 326 ? 1 : 0)
           << year << " under " << reform;
     }
   }

@@ -8,6 +8,7 @@
 #include "calendar/screen_options.h"
 #include "console/terminal/broken_pipe.h"
 #include "console/terminal/notices.h"
+#include "console/terminal/reverse_video.h"
 #include "console/terminal/terminal.h"
 #include "printed_calendar/calendar_options.h"
 #include "printed_calendar/command_line.h"
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
   console::IgnoreBrokenPipe();
   const bool utf8 = texts::EnvironmentWritesUtf8();
   printed_calendar::CalendarOptions chosen;
+  // Today marked in a printed calendar as the terminal shows reverse video; never in a pipe.
+  const console::ReverseVideo reverse = console::StandardOutputReverseVideo();
+  chosen.markOn = reverse.on;
+  chosen.markOff = reverse.off;
   if (const std::optional<int> status =
           printed_calendar::AnswerCommandLine(argc, argv, CALENDARIO_VERSION, utf8, chosen)) {
     return *status;

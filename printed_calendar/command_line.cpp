@@ -4,10 +4,14 @@
 // and with the letter and an apostrophe ("e'") elsewhere.
 #include "printed_calendar/command_line.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "calendar_math/ascii.h"
@@ -16,6 +20,7 @@
 #include "calendar_math/month_shape.h"
 #include "chronology/roman_date.h"
 #include "chronology/year_style.h"
+#include "printed_calendar/option_reader.h"
 #include "printed_calendar/printed_calendar.h"
 #include "printed_calendar/printed_day.h"
 #include "printed_calendar/reform_option.h"
@@ -25,6 +30,7 @@
 #include "texts/character_set.h"
 #include "texts/date_words.h"
 #include "texts/document_words.h"
+#include "texts/escaping.h"
 
 namespace printed_calendar {
 
@@ -56,37 +62,19 @@ constexpr std::int16_t kLongestRomanCount = 20;   // more than any month counts
 constexpr std::int16_t kAnyLeapYear = 4;          // AD 4, leap in both calendars
 
 constexpr char kReformVariable[] = "CALENDARIO_RIFORMA";
-constexpr std::string_view kReformOption = "--riforma";
-constexpr std::string_view kStyleOption = "--stile";
-constexpr std::string_view kDayNumberOption = "--gg";
 
-// why with its control characters (only a user's word can hold one) written out as "\n",
-// "\t" or "\x1b", so that the refusal stays one line and sends the terminal no control.
-std::string Visible(std::string_view why) {
-  constexpr char kHexDigits[] = "0123456789abcdef";
-  constexpr unsigned char kDelete = 0x7F;
-  std::string shown;
-  for (const char character : why) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (character == '\n') {
-      shown += "\\n";
-    } else if (character == '\t') {
-      shown += "\\t";
-    } else if (byte < 0x20 || byte == kDelete) {
-      shown += "\\x";
-      shown += kHexDigits[byte >> 4];
-      shown += kHexDigits[byte & 0x0F];
-    } else {
-      shown += character;
-    }
-  }
-  return shown;
+// How much of a refused word a refusal shows: a longer one is cut, with "…" after it.
+constexpr std::size_t kShownCharacters = 40;
+
+std::string Cut(std::string_view word) {
+  return texts::CutForDisplay(word, kShownCharacters);
 }
 
+// A refusal, as read: the user's words in it as given (cut, not yet escaped).
 CommandLine Refused(const std::string& why) {
   CommandLine line;
   line.request = Request::kRefused;
-  line.refusal = "calendario: " + Visible(why) + "\n";
+  line.refusal = "calendario: " + why + "\n";
   return line;
 }
 
@@ -105,13 +93,22 @@ std::string InCapitals(std::string_view word) {
   return capitals;
 }
 
-// The month a word names: its abbreviation in any case, or its number 1-12; 0 for none.
+// The month a word names: its abbreviation or its whole name in any case ("ott", "Ottobre"),
+// or its number 1-12; 0 for none.
 std::int16_t MonthOfWord(std::string_view word) {
   if (IsAllDigits(word)) {
     const int number = DigitsValue(word);
     return static_cast<std::int16_t>(number >= 1 && number <= 12 ? number : 0);
   }
-  return texts::MatchMonth(InCapitals(word));
+  const std::string capitals = InCapitals(word);
+  for (std::int16_t month = 1; month <= 12; ++month) {
+    std::string name = texts::MonthName(month);
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (capitals == name) {
+      return month;
+    }
+  }
+  return texts::MatchMonth(capitals);
 }
 
 // Each reader below sets its result from a word and returns "", or the reason it refuses it.
@@ -120,7 +117,7 @@ std::string ReadEra(std::string_view word, bool& beforeChrist) {
   const texts::CalendarWords& words = texts::Shown().calendar;
   const std::string capitals = InCapitals(word);
   if (capitals != words.beforeChristLetter && capitals != words.afterChristLetter) {
-    return Filled(Said().badEra, {{"word", word}});
+    return Filled(Said().badEra, {{"word", Cut(word)}});
   }
   beforeChrist = capitals == words.beforeChristLetter;
   return "";
@@ -131,11 +128,11 @@ std::string ReadEra(std::string_view word, bool& beforeChrist) {
 std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& year,
                      bool styled = false) {
   if (!IsAllDigits(word)) {
-    return Filled(Said().yearNotDigits, {{"word", word}});
+    return Filled(Said().yearNotDigits, {{"word", Cut(word)}});
   }
   const int number = DigitsValue(word);
   if (number == 0) {
-    return Filled(Said().yearZero, {{"word", word}});
+    return Filled(Said().yearZero, {{"word", Cut(word)}});
   }
   const int last = beforeChrist ? kLastYearBeforeChrist : kLastYearAfterChrist;
   if (number > last + (styled ? 1 : 0)) {
@@ -144,7 +141,7 @@ std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& yea
         Filled(Said().styledYears,
                {{"letter", beforeChrist ? words.beforeChristLetter : words.afterChristLetter},
                 {"last", std::to_string(last + 1)}});
-    return Filled(Said().yearOutOfRange, {{"word", word},
+    return Filled(Said().yearOutOfRange, {{"word", Cut(word)},
                                           {"range", styled         ? std::string_view(styledRange)
                                                     : beforeChrist ? Said().yearsBeforeChrist
                                                                    : Said().yearsAfterChrist}});
@@ -156,7 +153,7 @@ std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& yea
 std::string ReadMonth(std::string_view word, std::int16_t& month) {
   month = MonthOfWord(word);
   if (month == 0) {
-    return Filled(Said().badMonth, {{"word", word}});
+    return Filled(Said().badMonth, {{"word", Cut(word)}});
   }
   return "";
 }
@@ -171,20 +168,35 @@ std::string DayAndMonth(const texts::Article& article, const CivilDate& date, bo
   return text;
 }
 
+// Whether a date only the Julian calendar has (29 February of a year the Gregorian rule makes
+// common) is one of the dates the reform dropped: after its last Julian day, before its first
+// Gregorian one.
+bool DroppedJulianDate(const CivilDate& date, calendar_math::JulianDay reform) {
+  if (calendar_math::IsValidDate(date.day, date.month, date.year,
+                                 calendar_math::kJulianEverywhere) == 0) {
+    return false;
+  }
+  const auto order = [](const CivilDate& of) { return std::tuple(of.year, of.month, of.day); };
+  const CivilDate before = calendar_math::CivilDateOf(reform - 1.0, reform);
+  const CivilDate after = calendar_math::CivilDateOf(reform, reform);
+  return order(before) < order(date) && order(date) < order(after);
+}
+
 std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year,
                     calendar_math::JulianDay reform, std::int16_t& day) {
   const texts::CalendarWords& words = texts::Shown().calendar;
   const texts::Article& the = words.the;
   const int number = IsAllDigits(word) ? DigitsValue(word) : 0;
   if (number < 1 || number > kLastDayOfAnyMonth) {
-    return Filled(Said().badDay, {{"word", word}});
+    return Filled(Said().badDay, {{"word", Cut(word)}});
   }
   day = static_cast<std::int16_t>(number);
-  if (calendar_math::IsValidDate(day, month, year, reform) == 0) {
+  if (calendar_math::IsValidDate(day, month, year, reform) == 0 &&
+      !DroppedJulianDate({day, month, year}, reform)) {
     const calendar_math::MonthShape shape = calendar_math::MonthShapeOf(month, year, reform);
     const CivilDate last =
         calendar_math::CivilDateOf(shape.dayBeforeFirst + shape.dayCount, reform);
-    return Filled(Said().dayPastMonth, {{"word", word},
+    return Filled(Said().dayPastMonth, {{"word", Cut(word)},
                                         {"month", MonthWord(month)},
                                         {"year", YearWords(year)},
                                         {"last", DayAfter(the, last.day)}});
@@ -364,14 +376,15 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
     }
   }
   if (words.size() > kMostWords) {
-    return Refused(Filled(Said().tooManyWords, {{"word", words[kMostWords]}}) +
+    return Refused(Filled(Said().tooManyWords, {{"word", Cut(words[kMostWords])}}) +
                    std::string(Said().usageHint));
   }
   const std::string_view last = words.back();
   const bool lastIsNumber = !last.empty() && calendar_math::IsAsciiDigit(last[0]);
   // A month where the year belongs, at the end or before the era ("ott", "4 ott", "ott A").
   const auto missingYear = [](std::string_view word) {
-    return Refused(Filled(Said().missingYear, {{"word", word}}) + std::string(Said().usageHint));
+    return Refused(Filled(Said().missingYear, {{"word", Cut(word)}}) +
+                   std::string(Said().usageHint));
   };
   if (words.size() < kMostWords && !lastIsNumber && MonthOfWord(last) != 0) {
     return missingYear(last);
@@ -461,78 +474,120 @@ std::string ReadReform(std::string_view value, std::string_view from, CalendarOp
   return from.empty() ? why : std::string(from) + ": " + why;
 }
 
+// The options, as the table of --help lists them.
+enum OptionKey {
+  kHelpOption,
+  kVersionOption,
+  kMondayOption,
+  kWeeksOption,
+  kOneMonthOption,
+  kThreeMonthsOption,
+  kReformOptionKey,
+  kStyleOptionKey,
+  kDayNumberOptionKey
+};
+constexpr OptionSpec kOptions[] = {
+    {"help", 'h', false, kHelpOption},         {"version", '\0', false, kVersionOption},
+    {"lunedi", 'm', false, kMondayOption},     {"settimane", 'w', false, kWeeksOption},
+    {"", '1', false, kOneMonthOption},         {"", '3', false, kThreeMonthsOption},
+    {"riforma", '\0', true, kReformOptionKey}, {"stile", '\0', true, kStyleOptionKey},
+    {"gg", '\0', true, kDayNumberOptionKey},
+};
+
+// Today by the system clock's local date, which is Gregorian, as the JulianDay of its midnight.
+calendar_math::JulianDay Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  constexpr int kTmYearOrigin = 1900;
+  return calendar_math::JulianDayOf(
+      {static_cast<std::int16_t>(local.tm_mday), static_cast<std::int16_t>(local.tm_mon + 1),
+       static_cast<std::int16_t>(local.tm_year + kTmYearOrigin)},
+      calendar_math::kGregorianEverywhere);
+}
+
+// The refusal of an argument that is not an option of the table.
+CommandLine RefusedOption(const ReadArguments& read) {
+  std::string why;
+  switch (read.fault) {
+    case OptionFault::kAmbiguous:
+      why =
+          Filled(Said().ambiguousOption, {{"word", Cut(read.faulty)}, {"names", read.candidates}});
+      break;
+    case OptionFault::kMissingValue:
+      why = Filled(Said().missingValue, {{"option", read.faulty}});
+      break;
+    case OptionFault::kUnwantedValue:
+      why = Filled(Said().unwantedValue, {{"option", read.faulty}});
+      break;
+    case OptionFault::kUnknown:
+    case OptionFault::kNone:
+      why = Filled(Said().badOption, {{"word", Cut(read.faulty)}});
+      break;
+  }
+  return Refused(why + std::string(Said().usageHint));
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(int argc, const char* const* argv, const char* reformVariable) {
   CommandLine line;
-  std::vector<std::string_view> words;
+  const ReadArguments read = ReadOptions(argc, argv, kOptions);
+  if (read.fault != OptionFault::kNone) {
+    return RefusedOption(read);
+  }
+  const std::vector<std::string_view>& words = read.words;
   Request asked = Request::kScreen;  // the first of --help and --version
-  bool optionsEnded = false;
   bool reformChosen = false;
   std::optional<chronology::YearStyle> style;
   std::optional<std::int32_t> dayNumber;
-  // An option's value, attached after "=" or the next argument; false when there is none.
-  const auto valueOf = [&](std::string_view name, int& i, std::string_view& value) {
-    const std::string_view argument = argv[i];
-    if (argument.size() > name.size()) {
-      value = argument.substr(name.size() + 1);
-      return true;
-    }
-    if (i + 1 == argc) {
-      return false;
-    }
-    value = argv[++i];
-    return true;
-  };
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-      words.push_back(argument);
-    } else if (argument == "--") {
-      optionsEnded = true;
-    } else if (argument == "-h" || argument == "--help") {
-      asked = asked == Request::kScreen ? Request::kHelp : asked;
-    } else if (argument == "--version") {
-      asked = asked == Request::kScreen ? Request::kVersion : asked;
-    } else if (argument == "-m" || argument == "--lunedi") {
-      line.options.mondayFirst = true;
-    } else if (argument == kReformOption || argument.starts_with("--riforma=")) {
-      const bool attached = argument != kReformOption;
-      if (!attached && i + 1 == argc) {
-        return Refused(std::string(Said().missingReform) + std::string(Said().usageHint));
+  for (const FoundOption& option : read.options) {
+    switch (option.key) {
+      case kHelpOption:
+        asked = asked == Request::kScreen ? Request::kHelp : asked;
+        break;
+      case kVersionOption:
+        asked = asked == Request::kScreen ? Request::kVersion : asked;
+        break;
+      case kMondayOption:
+        line.options.mondayFirst = true;
+        break;
+      case kWeeksOption:
+        line.options.weekNumbers = true;
+        break;
+      case kOneMonthOption:  // the last of -1 and -3 counts
+        line.months = Months::kOne;
+        break;
+      case kThreeMonthsOption:
+        line.months = Months::kThree;
+        break;
+      case kReformOptionKey:
+        if (const std::string why = ReadReform(option.value, "", line.options); !why.empty()) {
+          return Refused(why);
+        }
+        reformChosen = true;
+        break;
+      case kStyleOptionKey:
+        style = texts::ReadYearStyle(option.value);
+        if (!style) {
+          return Refused(Filled(Said().badStyle,
+                                {{"word", Cut(option.value)}, {"styles", texts::YearStyleList()}}));
+        }
+        break;
+      case kDayNumberOptionKey: {
+        // Up to eight digits are read exactly; more lie beyond the range anyway.
+        constexpr std::size_t kMostDigits = 8;
+        const std::int32_t number = calendar_math::DigitsValue(option.value, kLastDayNumber + 1);
+        if (!IsAllDigits(option.value) || option.value.size() > kMostDigits ||
+            number > kLastDayNumber) {
+          return Refused(Filled(Said().badDayNumber, {{"word", Cut(option.value)},
+                                                      {"last", std::to_string(kLastDayNumber)}}));
+        }
+        dayNumber = number;
+        break;
       }
-      const std::string_view value =
-          attached ? argument.substr(kReformOption.size() + 1) : std::string_view(argv[++i]);
-      if (const std::string why = ReadReform(value, "", line.options); !why.empty()) {
-        return Refused(why);
-      }
-      reformChosen = true;
-    } else if (argument == kStyleOption || argument.starts_with("--stile=")) {
-      std::string_view value;
-      if (!valueOf(kStyleOption, i, value)) {
-        return Refused(std::string(Said().missingStyle) + std::string(Said().usageHint));
-      }
-      style = texts::ReadYearStyle(value);
-      if (!style) {
-        return Refused(
-            Filled(Said().badStyle, {{"word", value}, {"styles", texts::YearStyleList()}}));
-      }
-    } else if (argument == kDayNumberOption || argument.starts_with("--gg=")) {
-      std::string_view value;
-      if (!valueOf(kDayNumberOption, i, value)) {
-        return Refused(std::string(Said().missingDayNumber) + std::string(Said().usageHint));
-      }
-      // Up to eight digits are read exactly; more lie beyond the range anyway.
-      constexpr std::size_t kMostDigits = 8;
-      const std::int32_t number = calendar_math::DigitsValue(value, kLastDayNumber + 1);
-      if (!IsAllDigits(value) || value.size() > kMostDigits || number > kLastDayNumber) {
-        return Refused(Filled(Said().badDayNumber,
-                              {{"word", value}, {"last", std::to_string(kLastDayNumber)}}));
-      }
-      dayNumber = number;
-    } else {
-      return Refused(Filled(Said().badOption, {{"word", argument}}) +
-                     std::string(Said().usageHint));
+      default:
+        break;
     }
   }
   if (asked != Request::kScreen) {
@@ -548,7 +603,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
   }
   if (dayNumber) {
     if (!words.empty()) {
-      return Refused(Filled(Said().dayNumberWithDate, {{"word", words[0]}}) +
+      return Refused(Filled(Said().dayNumberWithDate, {{"word", Cut(words[0])}}) +
                      std::string(Said().usageHint));
     }
     if (style) {
@@ -566,24 +621,61 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
     if (style) {
       return Refused(std::string(Said().styleNeedsADay));
     }
+    line.thisMonth = line.months != Months::kAsGiven;
+    line.request = line.months == Months::kThree ? Request::kThreeMonths
+                   : line.thisMonth              ? Request::kMonth
+                                                 : Request::kScreen;
     return line;
   }
-  return ReadDate(words, line, style);
+  line = ReadDate(words, line, style);
+  if (line.request == Request::kRefused || line.months == Months::kAsGiven) {
+    return line;
+  }
+  if (line.request != Request::kMonth) {
+    return Refused(
+        Filled(Said().monthsWantMonth, {{"option", line.months == Months::kOne ? "-1" : "-3"}}) +
+        std::string(Said().usageHint));
+  }
+  line.request = line.months == Months::kThree ? Request::kThreeMonths : Request::kMonth;
+  return line;
 }
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* version,
                                      bool utf8, CalendarOptions& options) {
-  const CommandLine line = ReadCommandLine(argc, argv, std::getenv(kReformVariable));
-  const PrintStyle style = {utf8,
-                            line.options.mondayFirst ? calendar_math::WeekStart::kMonday
-                                                     : calendar_math::WeekStart::kSunday,
-                            line.options.reform};
+  CommandLine line = ReadCommandLine(argc, argv, std::getenv(kReformVariable));
+  if (line.request == Request::kScreen &&
+      (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0)) {
+    line.request = Request::kMonth;  // no screen without a terminal: this month, as printed
+    line.thisMonth = true;
+  }
+  const calendar_math::JulianDay today = Today();
+  if (line.thisMonth) {
+    const CivilDate shown = calendar_math::CivilDateOf(today, line.options.reform);
+    line.month = shown.month;
+    line.year = shown.year;
+  }
+  const bool monday = line.options.mondayFirst || line.options.weekNumbers;
+  const PrintStyle style = {
+      utf8,
+      monday ? calendar_math::WeekStart::kMonday : calendar_math::WeekStart::kSunday,
+      line.options.reform,
+      line.options.weekNumbers,
+      today,
+      options.markOn,
+      options.markOff};
   switch (line.request) {
     case Request::kScreen:
       options = line.options;
       return std::nullopt;
     case Request::kRefused:
-      std::fputs(ForLocale(line.refusal, utf8).c_str(), stderr);
+      // Escaped as the character set shows it, so that no byte of a word acts on the terminal.
+      std::fputs(
+          (texts::EscapedForDisplay(
+               ForLocale(std::string_view(line.refusal).substr(0, line.refusal.size() - 1), utf8),
+               utf8) +
+           "\n")
+              .c_str(),
+          stderr);
       return kBadArgument;
     case Request::kHelp:
       return PrintAll(
@@ -595,6 +687,8 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ch
                       utf8);
     case Request::kMonth:
       return PrintAll(ForLocale(PrintedMonth(line.month, line.year, style), utf8), utf8);
+    case Request::kThreeMonths:
+      return PrintAll(ForLocale(PrintedThreeMonths(line.month, line.year, style), utf8), utf8);
     case Request::kYear:
       return PrintAll(ForLocale(PrintedYear(line.year, style), utf8), utf8);
     case Request::kDay:

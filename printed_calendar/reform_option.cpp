@@ -8,6 +8,7 @@
 
 #include "calendar_math/ascii.h"
 #include "texts/catalogue.h"
+#include "texts/escaping.h"
 
 namespace printed_calendar {
 namespace {
@@ -111,8 +112,10 @@ bool ParseReform(std::string_view value, JulianDay& reform, std::string& errorLi
   if (ParseReformDate(value, reform)) {
     return true;
   }
-  errorLine =
-      texts::Filled(texts::Shown().messages.badReform, {{"value", value}, {"codes", CodeList()}});
+  constexpr std::size_t kShownCharacters = 40;  // as much of the value as the line shows
+  errorLine = texts::Filled(
+      texts::Shown().messages.badReform,
+      {{"value", texts::CutForDisplay(value, kShownCharacters)}, {"codes", CodeList()}});
   return false;
 }
 

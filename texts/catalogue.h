@@ -30,6 +30,7 @@ struct CalendarWords {
   std::array<std::string_view, 12> months;       // small letters, January first: "gennaio"
   std::array<std::string_view, 7> weekdays;      // small letters, Sunday first: "domenica"
   std::array<std::string_view, 7> weekdayHeads;  // the grid's, Sunday first: "Dom"
+  std::array<std::string_view, 7> compactHeads;  // the compact grid's, Sunday first: "Do"
   std::string_view eraSuffixes;                  // EraSuffixes: before Christ, then after
   std::string_view beforeChristLetter;           // the era as typed: "A"
   std::string_view afterChristLetter;            // "D"
@@ -124,7 +125,10 @@ struct Messages {
   std::string_view licence;
   std::string_view usageHint;  // after a refusal of the command line's shape
   std::string_view badOption;
-  std::string_view missingReform;
+  std::string_view ambiguousOption;  // "{names}": the long options it begins
+  std::string_view missingValue;     // "{option}": the option as written, "--riforma"
+  std::string_view unwantedValue;    // "{option}"
+  std::string_view monthsWantMonth;  // "{option}": -1 or -3 with a date that is not a month
   std::string_view tooManyWords;
   std::string_view missingYear;
   std::string_view badEra;
@@ -145,16 +149,14 @@ struct Messages {
   std::string_view inputOutputError;
   // The dates of old documents.
   std::string_view badStyle;  // "{word}", "{styles}"
-  std::string_view missingStyle;
   std::string_view styleNeedsADay;
   std::string_view styleWithDayNumber;
   std::string_view styledYearOutOfRange;  // "{year}", "{style}", "{modern}"
   std::string_view styledYears;           // "{last}": yearOutOfRange's range for a style
   std::string_view badDayNumber;          // "{word}", "{last}"
-  std::string_view missingDayNumber;
-  std::string_view dayNumberWithDate;  // "{word}"
-  std::string_view notANumeral;        // "{word}"
-  std::string_view noRomanDay;         // "{word}"
+  std::string_view dayNumberWithDate;     // "{word}"
+  std::string_view notANumeral;           // "{word}"
+  std::string_view noRomanDay;            // "{word}"
   std::string_view anteDiemCount;
   std::string_view missingMonth;     // "{word}"
   std::string_view badMonthOrLatin;  // "{word}"

@@ -19,13 +19,14 @@
 namespace texts {
 namespace {
 
-// The accented letters the texts use, and how they are written without UTF-8.
+// The accented letters and signs the texts use, and how they are written without UTF-8: the
+// ordinal sign of "1º" is left out ("1 gennaio"), the ellipsis after a cut word is three dots.
 struct Accented {
   std::string_view utf8;
   std::string_view plain;
 };
-constexpr Accented kAccented[] = {{"à", "a'"}, {"è", "e'"}, {"é", "e'"}, {"ì", "i'"},
-                                  {"ò", "o'"}, {"ù", "u'"}, {"È", "E'"}};
+constexpr Accented kAccented[] = {{"à", "a'"}, {"è", "e'"}, {"é", "e'"}, {"ì", "i'"}, {"ò", "o'"},
+                                  {"ù", "u'"}, {"È", "E'"}, {"º", ""},   {"…", "..."}};
 
 // The locale that decides the character set: the first of LC_ALL, LC_CTYPE and LANG that is
 // set and not empty, as the C library takes them; "" for none.

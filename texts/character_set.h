@@ -17,7 +17,7 @@ namespace texts {
 bool EnvironmentWritesUtf8();
 
 // text, a UTF-8 text, as a character set shows it: unchanged under UTF-8 (utf8 true), with each
-// accented letter as the letter and an apostrophe otherwise.
+// accented letter as the letter and an apostrophe otherwise, "º" left out and "…" as "...".
 std::string ForLocale(std::string_view text, bool utf8);
 
 }  // namespace texts

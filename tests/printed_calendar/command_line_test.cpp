@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "test_kit/local_date.h"
 #include "test_kit/pty_harness.h"
 #include "test_kit/screen_dump.h"
 
@@ -257,6 +258,117 @@ TEST(CommandLine, TheLocaleNamesTheCharacterSet) {
   }
 }
 
+// The options and month words as the rest of the system spells them: letters together after one
+// "-", any unambiguous beginning of a long name, a value after "=" or in the next argument,
+// options before, between and after the words up to "--", and a month by its whole name.
+TEST(CommandLine, TakesEverySpellingOfTheOptionsAndMonths) {
+  const Variables noTerm = {{"TERM", std::nullopt}};
+  const struct {
+    std::vector<std::string> args;
+    std::string golden;
+  } rows[] = {
+      {{"-m", "ott", "1582"}, "printed_october_1582_monday"},
+      {{"--lun", "ott", "1582"}, "printed_october_1582_monday"},
+      {{"--l", "ott", "1582"}, "printed_october_1582_monday"},
+      {{"ott", "--lunedi", "1582"}, "printed_october_1582_monday"},
+      {{"ottobre", "1582", "-m"}, "printed_october_1582_monday"},
+      {{"Ottobre", "-m", "1582", "--"}, "printed_october_1582_monday"},
+      {{"OTTOBRE", "1582", "D", "-m"}, "printed_october_1582_monday"},
+      {{"oTt", "1582"}, "printed_october_1582"},
+      {{"--riforma", "GB", "set", "1752"}, "printed_september_1752_gb"},
+      {{"--riforma=GB", "settembre", "1752"}, "printed_september_1752_gb"},
+      {{"--rif", "GB", "Settembre", "1752"}, "printed_september_1752_gb"},
+      {{"--r=gb", "9", "1752"}, "printed_september_1752_gb"},
+      {{"set", "1752", "--riforma", "GB"}, "printed_september_1752_gb"},
+      {{"--riforma", "IT", "--riforma", "RU", "feb", "1918"}, "printed_february_1918_ru"},
+      {{"-m", "--", "ott", "1582"}, "printed_october_1582_monday"},
+  };
+  for (const auto& row : rows) {
+    std::string label;
+    for (const std::string& arg : row.args) {
+      label += "[" + arg + "]";
+    }
+    SCOPED_TRACE(label);
+    const pty_harness::PipedRun run = Succeeded(row.args, noTerm);
+    EXPECT_EQ(run.out, test_support::GoldenFile(row.golden));
+  }
+  for (const char* help : {"-h", "-mh", "--he", "--help", "-hm"}) {
+    SCOPED_TRACE(help);
+    EXPECT_TRUE(Succeeded({help, "ott", "1582"}, noTerm).out.starts_with("Uso: calendario"));
+  }
+  EXPECT_TRUE(Succeeded({"--vers"}, noTerm).out.starts_with("calendario "));
+}
+
+// Without a date, where standard input or output is not a terminal, and with -1 or -3 alone:
+// this month by the local clock, boxed, or with its neighbours; -3 and -1 take a month too,
+// the last of them counting.
+TEST(CommandLine, PrintsThisMonthWithoutADate) {
+  const test_support::FormDate today = test_support::TodaysFormDate();
+  const Variables noTerm = {{"TERM", std::nullopt}};
+  const std::string month = Succeeded({today.month, today.year}, noTerm).out;
+  const std::string three = Succeeded({"-3", today.month, today.year}, noTerm).out;
+  const struct {
+    const char* label;
+    std::vector<std::string> args;
+    const std::string& out;
+  } rows[] = {
+      {"no date in a pipe", {}, month},
+      {"only options in a pipe", {"--riforma", "IT"}, month},
+      {"-1", {"-1"}, month},
+      {"-3", {"-3"}, three},
+      {"-1 then -3", {"-1", "-3"}, three},
+      {"-31", {"-31"}, month},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.label);
+    EXPECT_EQ(Succeeded(row.args, noTerm).out, row.out);
+  }
+  EXPECT_EQ(Succeeded({"-1", "ott", "1582"}, noTerm).out,
+            test_support::GoldenFile("printed_october_1582"));
+  EXPECT_EQ(Succeeded({"-3", "ottobre", "1582"}, noTerm).out,
+            test_support::GoldenFile("printed_three_months_october_1582"));
+  EXPECT_EQ(Succeeded({"dic", "2020", "-w"}, noTerm).out,
+            test_support::GoldenFile("printed_december_2020_weeks"));
+  EXPECT_EQ(Succeeded({"--settimane", "-3", "dic", "2024"}, noTerm).out,
+            test_support::GoldenFile("printed_three_months_december_2024_weeks"));
+  EXPECT_EQ(Succeeded({"-w", "2024"}, noTerm).out,
+            test_support::GoldenFile("printed_year_2024_weeks"));
+}
+
+// Today in reverse video, as the terminal's description writes it (xterm-256color: rev and
+// sgr0), in a boxed month, three months and a year, on a terminal only: never in a pipe, nor
+// on a terminal whose description lacks reverse video.
+TEST(CommandLine, MarksTodayOnATerminalOnly) {
+  const test_support::FormDate today = test_support::TodaysFormDate();
+  const std::string day = test_support::LocalDate().substr(3, 2);  // mm-dd-yyyy
+  const std::string shown = day[0] == '0' ? " " + day.substr(1) : day;
+  const std::string mark = "\x1b[7m" + shown + "\x1b(B\x1b[m";
+  const std::vector<std::vector<std::string>> requests = {
+      {"-1"}, {"-3"}, {today.year}, {"-w", today.month, today.year}};
+  for (const auto& args : requests) {
+    SCOPED_TRACE(args[0]);
+    pty_harness::Options options = Calendario(args);
+    options.rows = 60;  // the whole year stays in sight
+    pty_harness::PtyProgram program(options);
+    EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
+    const std::string& output = program.Output();
+    const std::size_t at = output.find(mark);
+    ASSERT_NE(at, std::string::npos) << output;
+    EXPECT_EQ(output.find('\x1b', at + mark.size()), std::string::npos) << "one mark only";
+    int marked = 0;
+    for (int row = 1; row <= program.Rows(); ++row) {
+      for (int column = 1; column <= program.Columns(); ++column) {
+        marked += program.Cell(row, column).reverse ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(marked, 2) << "the two columns of today's number";
+    EXPECT_EQ(Succeeded(args, {}).out.find('\x1b'), std::string::npos) << "not in a pipe";
+    pty_harness::PtyProgram dumb(Calendario(args, {{"TERM", "dumb"}}));
+    EXPECT_EQ(dumb.WaitForExit().ShellStatus(), 0);
+    EXPECT_EQ(dumb.Output().find('\x1b'), std::string::npos) << "no reverse video in dumb";
+  }
+}
+
 // Every kind of bad input: one line on stderr that names the word and why, status 2, nothing
 // on stdout.
 TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
@@ -267,16 +379,16 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
   } rows[] = {
       {{"xyz", "1582"},
        {},
-       "mese non riconosciuto \"xyz\": gen feb mar apr mag giu lug ago set ott nov dic, o da 1 "
-       "a 12"},
+       "mese non riconosciuto \"xyz\": gen feb mar apr mag giu lug ago set ott nov dic, il nome "
+       "intero o da 1 a 12"},
       {{"13", "1582"},
        {},
-       "mese non riconosciuto \"13\": gen feb mar apr mag giu lug ago set ott nov dic, o da 1 "
-       "a 12"},
-      {{"ottobre", "1582"},
+       "mese non riconosciuto \"13\": gen feb mar apr mag giu lug ago set ott nov dic, il nome "
+       "intero o da 1 a 12"},
+      {{"ottob", "1582"},
        {},
-       "mese non riconosciuto \"ottobre\": gen feb mar apr mag giu lug ago set ott nov dic, o "
-       "da 1 a 12"},
+       "mese non riconosciuto \"ottob\": gen feb mar apr mag giu lug ago set ott nov dic, il "
+       "nome intero o da 1 a 12"},
       {{"0"}, {}, "anno non valido \"0\": l'anno 0 non esiste (1 a.C. si scrive 1 A)"},
       {{"ott", "0", "A"}, {}, "anno non valido \"0\": l'anno 0 non esiste (1 a.C. si scrive 1 A)"},
       {{"3001"}, {}, "anno fuori intervallo \"3001\": con l'epoca D va da 1 a 3000"},
@@ -312,6 +424,21 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        {},
        "il 2 gennaio 1583 d.C. non esiste: al 25 dicembre 1582 d.C. segue il 5 gennaio 1583 "
        "d.C."},
+      // A 29 February only the Julian calendar has, among the dates a reform dropped.
+      {{"--riforma", "DE", "29", "feb", "1700"},
+       {},
+       "il 29 febbraio 1700 d.C. non esiste: al 18 febbraio segue il 1 marzo"},
+      {{"--riforma", "1800-03-12", "29", "2", "1800"},
+       {},
+       "il 29 febbraio 1800 d.C. non esiste: al 28 febbraio segue il 12 marzo"},
+      {{"--riforma", "3000-03-01", "29", "2", "3000"},
+       {},
+       "il 29 febbraio 3000 d.C. non esiste: all'8 febbraio segue il 1 marzo"},
+      {{"--riforma", "3000-03-01", "30", "2", "3000"},
+       {},
+       "giorno non valido \"30\": febbraio 3000 d.C. finisce l'8"},
+      {{"-3", "2025"}, {}, "-3 vuole un mese e il suo anno, o nessuna data" + kHint},
+      {{"-1", "4", "ott", "1582"}, {}, "-1 vuole un mese e il suo anno, o nessuna data" + kHint},
       {{"ott", "1582", "X"}, {}, "epoca non valida \"X\": A (a.C.) o D (d.C.)"},
       // A word's control characters are written out: still one line, nothing for the terminal.
       {{"ott\n1582"},
@@ -319,6 +446,30 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        "anno non valido \"ott\\n1582\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 "
        "a.C."},
       {{"ott", "1582", "\tD\x7f"}, {}, "epoca non valida \"\\tD\\x7f\": A (a.C.) o D (d.C.)"},
+      // Bytes that are not UTF-8 and C1 controls are written out too, a long word is cut.
+      {{"\xff\xfe", "2025"},
+       {},
+       "mese non riconosciuto \"\\xff\\xfe\": gen feb mar apr mag giu lug ago set ott nov dic, il "
+       "nome intero o da 1 a 12"},
+      {{"ott", "1582",
+        "\xc2\x9b"
+        "2J"},
+       {},
+       "epoca non valida \"\\xc2\\x9b2J\": A (a.C.) o D (d.C.)"},
+      {{"ott", "1582", "\xc2\x9b"},
+       {{"LC_ALL", "C"}},
+       "epoca non valida \"\xc2\\x9b\": A (a.C.) o D (d.C.)"},
+      {{"ott", "1582", std::string(5000, 'x')},
+       {},
+       "epoca non valida \"" + std::string(40, 'x') + "\xE2\x80\xA6\": A (a.C.) o D (d.C.)"},
+      {{"ott", "1582", std::string(41, 'x')},
+       {{"LC_ALL", "C"}},
+       "epoca non valida \"" + std::string(40, 'x') + "...\": A (a.C.) o D (d.C.)"},
+      {{"--riforma=" + std::string(41, 'y')},
+       {},
+       "riforma non riconosciuta \"" + std::string(40, 'y') +
+           "\xE2\x80\xA6\" (si accettano: IT ES PT PL FR DE DK NO GB US SE FI BG RU RO GR; una "
+           "data AAAA-MM-GG dal 1582-10-15 al 3000-12-31; giuliano; gregoriano)"},
       {{"--riforma=G\x1b[2JB"},
        {},
        "riforma non riconosciuta \"G\\x1b[2JB\" (si accettano: IT ES PT PL FR DE DK NO GB US SE "
@@ -336,6 +487,10 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        {},
        "anno non valido \"-m\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C."},
       {{"--riforma"}, {}, "manca il valore di --riforma" + kHint},
+      {{"ott", "1582", "--riforma"}, {}, "manca il valore di --riforma" + kHint},
+      {{"--lunedi=1", "ott", "1582"}, {}, "l'opzione --lunedi non vuole un valore" + kHint},
+      {{"-mx", "ott", "1582"}, {}, "opzione non riconosciuta \"-x\"" + kHint},
+      {{"--", "ott", "1582", "-m"}, {}, "epoca non valida \"-m\": A (a.C.) o D (d.C.)"},
       {{"--riforma", "XX", "ott", "1582"},
        {},
        "riforma non riconosciuta \"XX\" (si accettano: IT ES PT PL FR DE DK NO GB US SE FI BG "

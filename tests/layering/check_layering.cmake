@@ -1,9 +1,11 @@
 # Reads every #include of the program's folders and fails when one crosses the layers:
 #   calendar -> field_editor -> console, calendar -> chronology -> calendar_math,
-#   console/terminal -> console, and console -> calendar_math, the dependency-free bottom (for
+#   console/terminal -> console, console/terminal/tone_helper (the tone helper's program) ->
+#   console/terminal and console, and console -> calendar_math, the dependency-free bottom (for
 #   its decimal text writer);
 #   only calendar/main.cpp reaches console/terminal/; nothing of the program includes the test
-#   kit or the tests; only console/terminal/ includes curses, terminal, signal or sound headers.
+#   kit or the tests; only console/terminal/ and its helper include curses, terminal, signal or
+#   sound headers.
 # Run as: cmake -DSOURCE_DIR=<repository> -P check_layering.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -12,9 +14,11 @@ set(allowed_calendar_math calendar_math)
 set(allowed_chronology chronology calendar_math)
 set(allowed_console console calendar_math)
 set(allowed_console_terminal console console/terminal calendar_math)
+set(allowed_console_terminal_tone_helper console console/terminal calendar_math)
 set(allowed_field_editor field_editor console)
 set(allowed_calendar calendar chronology calendar_math field_editor console)
-set(program_layers calendar_math chronology console console/terminal field_editor calendar)
+set(program_layers calendar_math chronology console console/terminal console/terminal/tone_helper
+    field_editor calendar)
 
 # System headers that belong to the terminal layer alone.
 set(terminal_headers_regex
@@ -33,7 +37,7 @@ foreach(layer ${program_layers})
     foreach(line ${includes})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*$" "\\1" header "${line}")
       if(line MATCHES "<")
-        if(NOT layer STREQUAL "console/terminal" AND header MATCHES "${terminal_headers_regex}")
+        if(NOT layer MATCHES "^console/terminal" AND header MATCHES "${terminal_headers_regex}")
           list(APPEND failures "${relative}: <${header}> belongs to console/terminal/ only")
         endif()
         continue()

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "test_kit/pty_harness.h"
@@ -26,6 +27,7 @@ TEST(SpeakerFault, AFaultInTheSoundLibraryEndsOnlyTheHelperAndTheBellRings) {
   options.path = CALENDARIO_BINARY;
   pty_harness::SetVariable(options.env, "HOME", home.string());
   pty_harness::SetVariable(options.env, "XDG_CONFIG_HOME", (home / "config").string());
+  pty_harness::SetVariable(options.env, "ALSA_CONFIG_PATH", std::nullopt);  // the HOME's own
   {
     pty_harness::PtyProgram program(options);
     ASSERT_TRUE(program.WaitForIdle());

@@ -11,9 +11,7 @@ include(GNUInstallDirs)
 # puts in place, in the build tree (cmake/install_record.cmake).
 set(install_folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_LIBEXECDIR}/calendario
     ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR})
-if(calendario_static)
-  list(APPEND install_folders ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
-endif()
+list(APPEND install_folders ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 install(CODE "set(calendario_install_folders \"${install_folders}\")
   set(calendario_install_record_dir \"${PROJECT_BINARY_DIR}\")")
 install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/install_record.cmake)
@@ -38,11 +36,19 @@ if(TARGET calendario)
   add_dependencies(calendario calendario_docs)
   install(TARGETS calendario RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(TARGETS calendario-tono RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/calendario)
-  # lintian takes a static executable for a mistake unless the package says it is not one.
+  # What lintian would take for mistakes, each with its reason: the distribution's package's
+  # (debian/calendario.lintian-overrides) and, for the static program, lintian-overrides here.
+  file(READ ${PROJECT_SOURCE_DIR}/debian/calendario.lintian-overrides overrides)
   if(calendario_static)
-    install(FILES ${PROJECT_SOURCE_DIR}/cmake/lintian-overrides RENAME calendario
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+    file(READ ${PROJECT_SOURCE_DIR}/cmake/lintian-overrides static_overrides)
+    string(APPEND overrides "${static_overrides}")
   endif()
+  file(WRITE ${PROJECT_BINARY_DIR}/package/lintian-overrides "${overrides}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/debian/calendario.lintian-overrides
+    ${PROJECT_SOURCE_DIR}/cmake/lintian-overrides)
+  install(FILES ${PROJECT_BINARY_DIR}/package/lintian-overrides RENAME calendario
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 endif()
 
 install(FILES ${PROJECT_BINARY_DIR}/package/calendario.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

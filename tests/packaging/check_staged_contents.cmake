@@ -1,8 +1,8 @@
 # Installs the build tree BUILD_DIR into a DESTDIR under WORK_DIR with the /usr prefix, stripped,
 # as cpack stages a package, and checks what the package would carry: the program in BIN_DIR,
 # its tone helper in LIBEXEC_DIR/calendario, both executables; with STATIC, the program's
-# dynamic section names no library to load (and the package carries its lintian override),
-# else it names the terminfo library; the helper names the sound library either way. READELF
+# dynamic section names no library to load (and the package's lintian overrides say why), else
+# it names the terminfo library; the helper names the sound library either way. READELF
 # reads the dynamic sections.
 cmake_minimum_required(VERSION 3.25)
 
@@ -51,15 +51,17 @@ if(STATIC)
   if(program_libraries)
     message(SEND_ERROR "the static program loads ${program_libraries}")
   endif()
-  if(NOT EXISTS "${override}")
-    message(SEND_ERROR "the static program's package has no lintian override")
+  file(READ "${override}" overrides)
+  if(NOT overrides MATCHES "shared-library-lacks-prerequisites \\[usr/bin/calendario\\]")
+    message(SEND_ERROR "the static program's package does not say why it is static")
   endif()
 else()
   if(NOT program_libraries MATCHES "libtinfo")
     message(SEND_ERROR "the shared program does not load the terminfo library: ${program_libraries}")
   endif()
-  if(EXISTS "${override}")
-    message(SEND_ERROR "the shared program's package carries the static one's lintian override")
+  file(READ "${override}" overrides)
+  if(overrides MATCHES "usr/bin/calendario")
+    message(SEND_ERROR "the shared program's package carries the static one's lintian overrides")
   endif()
 endif()
 needed("${helper}" helper_libraries)

@@ -6,16 +6,18 @@
 
 #include <string>
 
-#include "calendar/calendar_texts.h"
+#include "calendar/screen_text.h"
 #include "console/colours.h"
 #include "console/console.h"
+#include "texts/calendar_words.h"
+#include "texts/numbers.h"
 
 namespace calendar {
 namespace {
 
 constexpr std::int16_t kMonthLabelColumn = 17;
 constexpr std::int16_t kMonthFieldColumn = 23;
-constexpr auto kMonthFieldLength = static_cast<std::int16_t>(kMonthAbbreviationLength);
+constexpr auto kMonthFieldLength = static_cast<std::int16_t>(texts::kMonthAbbreviationLength);
 constexpr std::int16_t kYearLabelColumn = 28;
 constexpr std::int16_t kYearTextColumn = 33;  // the sign place before the year's digits
 constexpr std::int16_t kYearTextWidth = 5;
@@ -50,7 +52,7 @@ void DrawOpening(std::int16_t row, std::int16_t year, const std::string& era) {
   WriteAt(row, kYearLabelColumn, "Anno: ");
   WriteAt(row, kYearTextColumn, std::string(static_cast<std::size_t>(kYearTextWidth), ' '));
   console::SetColours(kValueColour);
-  WriteAt(row, kYearTextColumn, NumberText(year));
+  WriteAt(row, kYearTextColumn, texts::NumberText(year));
   WriteAt(row, kEraFieldColumn, era);
   console::SetColours(kLabelColour);
   WriteAt(row, kEraLabelColumn, "Epoca: ");
@@ -62,7 +64,7 @@ void DrawOpening(std::int16_t row, std::int16_t year, const std::string& era) {
 void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::string& era,
               field_editor::ExitKey& exitKey) {
   DrawOpening(row, year, era);
-  std::string monthText = MonthAbbreviation(month);
+  std::string monthText = texts::MonthAbbreviation(month);
   std::string yearText;
 
   Step step = Step::kMonth;
@@ -75,7 +77,7 @@ void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::st
         if (exitKey == field_editor::kEscapeKey) {
           return;
         }
-        const std::int16_t chosen = MatchMonth(monthText);
+        const std::int16_t chosen = texts::MatchMonth(monthText);
         if (chosen == 0) {
           console::Beep();
           break;
@@ -92,14 +94,14 @@ void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::st
         WriteAt(row, kYearTextColumn, " ");
         console::SetColours(kLabelColour);
         exitKey = 0;
-        yearText = NumberText(year);
+        yearText = texts::NumberText(year);
         field_editor::EditField(row, kYearFieldColumn, kYearFieldLength, field_editor::kInteger,
                                 yearText, exitKey);
         if (exitKey == field_editor::kEscapeKey) {
           step = Step::kMonth;
           break;
         }
-        year = ReadFieldNumber(yearText);
+        year = texts::ReadFieldNumber(yearText);
         if (year == 0) {
           console::Beep();
           break;

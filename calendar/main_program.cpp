@@ -6,18 +6,20 @@
 #include <cstdint>
 #include <string>
 
-#include "calendar/calendar_texts.h"
 #include "calendar/date_form.h"
 #include "calendar/month_grid.h"
-#include "calendar/reform_option.h"
+#include "calendar/screen_text.h"
 #include "calendar_math/calendar_math.h"
+#include "calendar_math/month_shape.h"
 #include "console/console.h"
+#include "texts/calendar_words.h"
+#include "texts/reform_line.h"
 
 namespace calendar {
 namespace {
 
-// The program's state, handed by reference to the form; set afresh at every start-up.
-CalendarOptions options;            // the reform and the week's first day, for the whole run
+// The program's state, handed by reference to the form; set afresh at every start-up. The
+// options Main is given stay its parameter, passed on to what needs them.
 std::int16_t month = 0;             // 1 = January ... 12 = December
 std::int16_t year = 0;              // historical while the form is open, astronomical after it
 std::string era = "D";              // "D" after Christ, "A" before Christ
@@ -63,14 +65,13 @@ constexpr FixedLine kFixedLines[] = {
 constexpr std::int16_t kReformRow = 3;
 constexpr int kReformLineMiddle = 40;
 
-void WriteReformLine() {
-  const std::string line = ReformLine(options.reform);
+void WriteReformLine(calendar_math::JulianDay reform) {
+  const std::string line = texts::ReformLine(reform);
   const int column = kReformLineMiddle - static_cast<int>(line.size() / 2);
   WriteAt(kReformRow, static_cast<std::int16_t>(column < 1 ? 1 : column), line);
 }
 
-void StartUp(const CalendarOptions& chosen) {
-  options = chosen;
+void StartUp(const ScreenOptions& options) {
   month = 0;
   year = 0;
   era = 'D';
@@ -82,11 +83,11 @@ void StartUp(const CalendarOptions& chosen) {
   console::SetColours(kScreenForeground, kScreenBackground);
   console::ClearScreen();
   WriteAt(kTitleLine.row, kTitleLine.column, kTitleLine.text);
-  WriteReformLine();
+  WriteReformLine(options.reform);
   for (const FixedLine& line : kFixedLines) {
     WriteAt(line.row, line.column, line.text);
   }
-  SetWeekStart(options.mondayFirst ? WeekStart::kMonday : WeekStart::kSunday);
+  SetWeekStart(options.weekStart);
   ResetGrid(kGridRow, kGridColumn);
 
   ReadToday(month, year);
@@ -96,15 +97,15 @@ void StartUp(const CalendarOptions& chosen) {
 void DrawTitleLine() {
   const std::string blanks(kTitlePlaceWidth, ' ');
   WriteAt(kTitleRow, kMonthNameColumn, blanks);
-  WriteAt(kTitleRow, kMonthNameColumn, MonthName(month));
+  WriteAt(kTitleRow, kMonthNameColumn, texts::MonthName(month));
   WriteAt(kTitleRow, kYearColumn, blanks);
-  WriteAt(kTitleRow, kYearColumn, TitleYearText(year));
+  WriteAt(kTitleRow, kYearColumn, texts::TitleYearText(year));
 }
 
 }  // namespace
 
-int Main(const CalendarOptions& chosen) {
-  StartUp(chosen);
+int Main(const ScreenOptions& options) {
+  StartUp(options);
   for (;;) {
     // The form takes the year as the user writes it; the previous pass left it astronomical.
     if (era == "A") {
@@ -117,12 +118,12 @@ int Main(const CalendarOptions& chosen) {
     // The field editor leaves its own colours set; the month is drawn in the screen colours.
     console::SetColours(kScreenForeground, kScreenBackground);
     // The month's first day is its 1st unless the reform drops the month's beginning.
-    const calendar_math::JulianDay reform = options.reform;
-    dayCount = calendar_math::DaysInMonth(month, year, reform);
-    weekdayOfFirst = calendar_math::FirstWeekday(month, year, reform);
-    const std::int16_t firstDay = calendar_math::FirstDayOfMonth(month, year, reform);
-    dayBeforeFirst = calendar_math::DateToJulianDay(firstDay, month, year, reform) + (-1.0);
-    FillGrid(weekdayOfFirst, dayCount, dayBeforeFirst, reform);
+    const calendar_math::MonthShape shape =
+        calendar_math::MonthShapeOf(month, year, options.reform);
+    dayCount = shape.dayCount;
+    weekdayOfFirst = shape.weekdayOfFirst;
+    dayBeforeFirst = shape.dayBeforeFirst;
+    FillGrid(weekdayOfFirst, dayCount, dayBeforeFirst, options.reform);
     DrawTitleLine();
     DrawGrid(kGridRow, kGridColumn);
     WriteAt(kEchoRow, kEchoPastGridColumn, std::string(kEchoPastGridWidth, ' '));

@@ -156,7 +156,7 @@ class InstalledDevice {
 
 }  // namespace
 
-int RunOnTerminal(int (*program)(), const Notices& notices) {
+int RunOnTerminal(const std::function<int()>& program, const Notices& notices) {
   std::setlocale(LC_ALL, "");
   if (const std::optional<std::string> problem = StreamProblem()) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, problem->c_str());

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "calendar/printed_calendar.h"
-#include "calendar/reform_option.h"
 #include "calendar_math/calendar_math.h"
+#include "printed_calendar/printed_calendar.h"
+#include "printed_calendar/reform_option.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ TEST(Easter, TheYearNamesEasterByTheCalendarInForceThatSpring) {
     SCOPED_TRACE(row.label);
     calendar_math::JulianDay reform = 0.0;
     std::string error;
-    ASSERT_TRUE(calendar::ParseReform(row.reform, reform, error)) << error;
+    ASSERT_TRUE(printed_calendar::ParseReform(row.reform, reform, error)) << error;
     const std::string text =
-        calendar::PrintedYear(row.year, {true, calendar::WeekStart::kSunday, reform});
+        printed_calendar::PrintedYear(row.year, {true, calendar_math::WeekStart::kSunday, reform});
     const std::size_t lastLine = text.rfind('\n', text.size() - 2) + 1;
     const std::string last = text.substr(lastLine, text.size() - lastLine - 1);
     if (*row.line == '\0') {

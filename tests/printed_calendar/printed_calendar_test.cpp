@@ -2,7 +2,7 @@
 // months, a Monday-first month, ASCII, a whole year, the months a reform cuts short), against
 // the screen's own grid (the same week rows, so one cannot drift from the other), the facts of
 // single days on either side of a reform, and the width of every printed year.
-#include "calendar/printed_calendar.h"
+#include "printed_calendar/printed_calendar.h"
 
 #include <gtest/gtest.h>
 
@@ -10,23 +10,24 @@
 #include <vector>
 
 #include "calendar/month_grid.h"
-#include "calendar/printed_day.h"
-#include "calendar/reform_option.h"
 #include "calendar_math/calendar_math.h"
+#include "calendar_math/month_shape.h"
 #include "console/console.h"
 #include "console/cp437.h"
+#include "printed_calendar/printed_day.h"
+#include "printed_calendar/reform_option.h"
 #include "test_kit/screen_dump.h"
 #include "test_kit/test_device.h"
 
 namespace {
 
-using calendar::PrintStyle;
-using calendar::WeekStart;
+using calendar_math::WeekStart;
+using printed_calendar::PrintStyle;
 
 calendar_math::JulianDay Reform(const char* value) {
   calendar_math::JulianDay reform = 0.0;
   std::string error;
-  EXPECT_TRUE(calendar::ParseReform(value, reform, error)) << error;
+  EXPECT_TRUE(printed_calendar::ParseReform(value, reform, error)) << error;
   return reform;
 }
 
@@ -58,16 +59,17 @@ TEST(PrintedCalendar, MatchesTheGoldenTexts) {
     const char* golden;
     std::string text;
   } rows[] = {
-      {"printed_october_1582", calendar::PrintedMonth(10, 1582, utf8)},
-      {"printed_october_1582_ascii", calendar::PrintedMonth(10, 1582, ascii)},
-      {"printed_january_4713_bc_ascii", calendar::PrintedMonth(1, -4712, ascii)},
-      {"printed_december_3000", calendar::PrintedMonth(12, 3000, utf8)},
-      {"printed_october_1582_monday", calendar::PrintedMonth(10, 1582, monday)},
-      {"printed_september_1752_gb", calendar::PrintedMonth(9, 1752, britain)},
-      {"printed_february_1918_ru", calendar::PrintedMonth(2, 1918, russia)},
-      {"printed_year_1582", calendar::PrintedYear(1582, utf8)},
+      {"printed_october_1582", printed_calendar::PrintedMonth(10, 1582, utf8)},
+      {"printed_october_1582_ascii", printed_calendar::PrintedMonth(10, 1582, ascii)},
+      {"printed_january_4713_bc_ascii", printed_calendar::PrintedMonth(1, -4712, ascii)},
+      {"printed_december_3000", printed_calendar::PrintedMonth(12, 3000, utf8)},
+      {"printed_october_1582_monday", printed_calendar::PrintedMonth(10, 1582, monday)},
+      {"printed_september_1752_gb", printed_calendar::PrintedMonth(9, 1752, britain)},
+      {"printed_february_1918_ru", printed_calendar::PrintedMonth(2, 1918, russia)},
+      {"printed_year_1582", printed_calendar::PrintedYear(1582, utf8)},
       {"printed_year_44_bc_monday_ascii",
-       calendar::PrintedYear(-43, {false, WeekStart::kMonday, calendar_math::kDefaultReform})},
+       printed_calendar::PrintedYear(-43,
+                                     {false, WeekStart::kMonday, calendar_math::kDefaultReform})},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.golden);
@@ -91,8 +93,8 @@ TEST(PrintedCalendar, TheGridIsTheScreensGrid) {
     SCOPED_TRACE(testing::Message() << row.month << "/" << row.year << " from "
                                     << (row.start == WeekStart::kMonday ? "Monday" : "Sunday"));
     calendar::SetWeekStart(row.start);
-    const calendar::MonthShape shape =
-        calendar::ShapeOf(row.month, row.year, calendar_math::kDefaultReform);
+    const calendar_math::MonthShape shape =
+        calendar_math::MonthShapeOf(row.month, row.year, calendar_math::kDefaultReform);
     calendar::FillGrid(shape.weekdayOfFirst, shape.dayCount, shape.dayBeforeFirst);
     console::ClearScreen();
     calendar::DrawGrid(1, 1);
@@ -104,7 +106,7 @@ TEST(PrintedCalendar, TheGridIsTheScreensGrid) {
       }
     }
     std::vector<std::string> printed =
-        Lines(calendar::PrintedMonth(row.month, row.year, {true, row.start}));
+        Lines(printed_calendar::PrintedMonth(row.month, row.year, {true, row.start}));
     printed.erase(printed.begin());  // the title line
     EXPECT_EQ(printed, screen);
   }
@@ -148,8 +150,8 @@ TEST(PrintedCalendar, DaysOnEitherSideOfAReform) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.label);
-    EXPECT_EQ(calendar::PrintedDay(row.day, row.month, row.year,
-                                   {true, WeekStart::kSunday, Reform(row.reform)}),
+    EXPECT_EQ(printed_calendar::PrintedDay(row.day, row.month, row.year,
+                                           {true, WeekStart::kSunday, Reform(row.reform)}),
               row.expected);
   }
 }
@@ -159,8 +161,8 @@ TEST(PrintedCalendar, DaysOnEitherSideOfAReform) {
 TEST(PrintedCalendar, EveryYearFitsInEightyColumns) {
   for (const char* reform : {"IT", "RU"}) {
     for (int year = -4712; year <= 3000; ++year) {
-      const std::string text = calendar::PrintedYear(static_cast<std::int16_t>(year),
-                                                     {true, WeekStart::kMonday, Reform(reform)});
+      const std::string text = printed_calendar::PrintedYear(
+          static_cast<std::int16_t>(year), {true, WeekStart::kMonday, Reform(reform)});
       const std::vector<std::string> lines = Lines(text);
       std::size_t widest = 0;
       for (const std::string& line : lines) {

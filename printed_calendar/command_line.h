@@ -1,0 +1,41 @@
+// The command line of calendario: the options, and the date words that ask for a printed month,
+// year or day instead of the screen. Everything it answers goes to the standard streams, with
+// no terminal and before the screen is touched. Years are astronomical (1 BC = 0) once read.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "printed_calendar/calendar_options.h"
+
+namespace printed_calendar {
+
+// What the arguments ask for.
+enum class Request { kScreen, kHelp, kVersion, kMonth, kYear, kDay, kRefused };
+
+struct CommandLine {
+  Request request = Request::kScreen;
+  CalendarOptions options;
+  std::int16_t day = 0;    // kDay: the day of the month
+  std::int16_t month = 0;  // kMonth, kDay: 1-12
+  std::int16_t year = 0;   // kMonth, kYear, kDay: astronomical, -4712 to 3000
+  std::string refusal;     // kRefused: the whole line for stderr, UTF-8, ending in "\n"
+};
+
+// Reads argv[1] to argv[argc - 1]: options anywhere up to "--", and up to four date words
+// (GIORNO MESE ANNO EPOCA, the era last). reformVariable is CALENDARIO_RIFORMA's value (nullptr
+// or empty when unset), the reform unless --riforma gives one. A bad option, value, word or
+// date gives kRefused with the line that names it and why; --help and --version, the first of
+// them, win over the words and the variable.
+CommandLine ReadCommandLine(int argc, const char* const* argv, const char* reformVariable);
+
+// Answers what the arguments ask for on the standard streams and returns the exit status:
+// 0 for a printed text, 2 (one line on stderr) for refused arguments or a refused
+// CALENDARIO_RIFORMA, 1 when standard output cannot be written. With no request but the
+// screen's it writes nothing, sets options and returns nullopt. version is the text after
+// "calendario " ("1.0.0").
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* version,
+                                     CalendarOptions& options);
+
+}  // namespace printed_calendar

@@ -61,9 +61,9 @@ constexpr double kLagGoalSeconds = 0.3;
 // wakes once; the ratio to it is shown beside, with no goal of its own.
 constexpr double kKeyProcessorGoal = 1.1;
 constexpr double kMonthProcessorGoal = 1.3;
-// How long the tone of the era typed into its one cell has sounded when the Enter that ends it
-// comes.
-constexpr auto kIntoTheTone = std::chrono::milliseconds(10);
+// When the Enter that ends a tone comes after the era typed into its one cell: the tone starts
+// after the key pause and has sounded for a moment then.
+constexpr auto kIntoTheTone = std::chrono::milliseconds(45);
 
 constexpr char kLeft[] = "\x1b[D";
 // Left as the terminal sends it in keypad mode, the one form that the minimal key echo's
@@ -438,8 +438,8 @@ bool RunKeyRound(const pty_harness::Options& yardstick, Milliseconds yardstickPa
       return false;
     }
   }
-  // The same Enter while a tone sounds: the era typed into its one cell sounds it, and the
-  // Enter ends it.
+  // The same Enter while a tone sounds: the era typed into its one cell sounds it (the cursor
+  // would pass the field's end), and the Enter ends it.
   for (int run = 0; run < kMonthRuns; ++run) {
     const std::string year = kYears[run % 10];
     if (!Check(program.SendAndWait("\r" + year + "\r"))) {

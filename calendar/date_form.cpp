@@ -10,6 +10,7 @@
 #include "console/colours.h"
 #include "console/console.h"
 #include "texts/calendar_words.h"
+#include "texts/catalogue.h"
 #include "texts/numbers.h"
 
 namespace calendar {
@@ -31,9 +32,6 @@ constexpr std::int16_t kEraHintColumn = 49;
 constexpr std::int16_t kLabelColour = 7;
 constexpr std::int16_t kValueColour = console::kValueColour;
 
-constexpr char kBeforeChrist = 'A';
-constexpr char kAfterChrist = 'D';
-
 // The accepted range in astronomical years: 4713 BC to AD 3000.
 constexpr std::int16_t kFirstYear = -4712;
 constexpr std::int16_t kLastYear = 3000;
@@ -48,15 +46,16 @@ std::int16_t CurrentYear() {
 }
 
 void DrawOpening(std::int16_t row, std::int16_t year, const std::string& era) {
-  WriteAt(row, kMonthLabelColumn, "Mese: ");
-  WriteAt(row, kYearLabelColumn, "Anno: ");
+  const texts::ScreenTexts& screen = texts::Shown().screen;
+  WriteAt(row, kMonthLabelColumn, std::string(screen.monthLabel));
+  WriteAt(row, kYearLabelColumn, std::string(screen.yearLabel));
   WriteAt(row, kYearTextColumn, std::string(static_cast<std::size_t>(kYearTextWidth), ' '));
   console::SetColours(kValueColour);
   WriteAt(row, kYearTextColumn, texts::NumberText(year));
   WriteAt(row, kEraFieldColumn, era);
   console::SetColours(kLabelColour);
-  WriteAt(row, kEraLabelColumn, "Epoca: ");
-  WriteAt(row, kEraHintColumn, "(D=d.C. A=a.C.)");
+  WriteAt(row, kEraLabelColumn, std::string(screen.eraLabel));
+  WriteAt(row, kEraHintColumn, std::string(screen.eraHint));
 }
 
 }  // namespace
@@ -117,18 +116,19 @@ void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::st
           step = Step::kYear;
           break;
         }
-        const bool beforeChrist = era == std::string(1, kBeforeChrist);
-        if (!beforeChrist && era != std::string(1, kAfterChrist)) {
+        const texts::CalendarWords& words = texts::Shown().calendar;
+        const bool beforeChrist = era == words.beforeChristLetter;
+        if (!beforeChrist && era != words.afterChristLetter) {
           console::Beep();
           break;
         }
         // A year typed before Christ becomes astronomical: 1 BC is 0, 44 BC is -43. The
         // field holds -999 to 9999, so 1 - year stays well inside 16 bits.
-        const std::int16_t astronomical = era == "A" ? static_cast<std::int16_t>(1 - year) : year;
+        const std::int16_t astronomical = beforeChrist ? static_cast<std::int16_t>(1 - year) : year;
         if (astronomical < kFirstYear || astronomical > kLastYear) {
           console::Beep();
           year = CurrentYear();
-          era.assign(1, kAfterChrist);
+          era = words.afterChristLetter;
           console::SetColours(kValueColour);
           WriteAt(row, kEraFieldColumn, era);
           console::SetColours(kLabelColour);

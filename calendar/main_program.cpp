@@ -13,6 +13,7 @@
 #include "calendar_math/month_shape.h"
 #include "console/console.h"
 #include "texts/calendar_words.h"
+#include "texts/catalogue.h"
 #include "texts/reform_line.h"
 
 namespace calendar {
@@ -22,7 +23,7 @@ namespace {
 // options Main is given stay its parameter, passed on to what needs them.
 std::int16_t month = 0;             // 1 = January ... 12 = December
 std::int16_t year = 0;              // historical while the form is open, astronomical after it
-std::string era = "D";              // "D" after Christ, "A" before Christ
+std::string era;                    // "D" after Christ, "A" before Christ (the catalogue's)
 field_editor::ExitKey exitKey = 0;  // 27 when the form ended with Esc
 std::int16_t dayCount = 0;
 std::int16_t weekdayOfFirst = 0;  // of the month's first day: 0 = Sunday ... 6 = Saturday
@@ -46,19 +47,24 @@ constexpr std::int16_t kEchoRow = 20;
 constexpr std::int16_t kEchoPastGridColumn = 58;
 constexpr std::size_t kEchoPastGridWidth = 3;
 
+// A fixed line: its place, and which of the catalogue's screen texts stands there.
 struct FixedLine {
   std::int16_t row;
   std::int16_t column;
-  const char* text;
+  std::string_view texts::ScreenTexts::*text;
 };
 
 // Written once at start, in this order; the reform's line goes between the first two.
-constexpr FixedLine kTitleLine = {2, 13, "Calendario perpetuo valido dal 4713 a.C.  al 3000 d.C."};
+constexpr FixedLine kTitleLine = {2, 13, &texts::ScreenTexts::title};
 constexpr FixedLine kFixedLines[] = {
-    {6, 15, "(Inserisci le prime tre lettere del nome del mese)"},
-    {7, 12, "(L'anno storico 0 non esiste: inserisci Anno: 1 Epoca: A)"},
-    {22, 28, "(Premi <Esc> per uscire)"},
+    {6, 15, &texts::ScreenTexts::monthHint},
+    {7, 12, &texts::ScreenTexts::yearZeroHint},
+    {22, 28, &texts::ScreenTexts::escHint},
 };
+
+void WriteFixedLine(const FixedLine& line) {
+  WriteAt(line.row, line.column, std::string(texts::Shown().screen.*line.text));
+}
 
 // The reform's line stands on row 3 centred like the title above it: its middle at column 40,
 // so today's 52 characters start at column 14.
@@ -74,7 +80,7 @@ void WriteReformLine(calendar_math::JulianDay reform) {
 void StartUp(const ScreenOptions& options) {
   month = 0;
   year = 0;
-  era = 'D';
+  era = texts::Shown().calendar.afterChristLetter;
   exitKey = 0;
   dayCount = 0;
   weekdayOfFirst = 0;
@@ -82,16 +88,16 @@ void StartUp(const ScreenOptions& options) {
 
   console::SetColours(kScreenForeground, kScreenBackground);
   console::ClearScreen();
-  WriteAt(kTitleLine.row, kTitleLine.column, kTitleLine.text);
+  WriteFixedLine(kTitleLine);
   WriteReformLine(options.reform);
   for (const FixedLine& line : kFixedLines) {
-    WriteAt(line.row, line.column, line.text);
+    WriteFixedLine(line);
   }
   SetWeekStart(options.weekStart);
   ResetGrid(kGridRow, kGridColumn);
 
   ReadToday(month, year);
-  era = 'D';
+  era = texts::Shown().calendar.afterChristLetter;
 }
 
 void DrawTitleLine() {
@@ -108,7 +114,7 @@ int Main(const ScreenOptions& options) {
   StartUp(options);
   for (;;) {
     // The form takes the year as the user writes it; the previous pass left it astronomical.
-    if (era == "A") {
+    if (era == texts::Shown().calendar.beforeChristLetter) {
       year = static_cast<std::int16_t>(1 - year);
     }
     DateForm(kFormRow, month, year, era, exitKey);

@@ -10,7 +10,7 @@
 #include "calendar/screen_text.h"
 #include "console/console.h"
 #include "console/cp437.h"
-#include "texts/calendar_words.h"
+#include "texts/catalogue.h"
 
 namespace calendar {
 
@@ -47,7 +47,8 @@ std::string HeaderLine(WeekStart start) {
   std::string line(1, kVertical);
   for (int column = 0; column < kWeekdays; ++column) {
     const int weekday = start == WeekStart::kMonday ? (column + 1) % kWeekdays : column;
-    line += std::string(texts::kWeekdayHeads[weekday]) + ' ' + kVertical;
+    line += std::string(texts::Shown().calendar.weekdayHeads[static_cast<std::size_t>(weekday)]) +
+            ' ' + kVertical;
   }
   return line;
 }
@@ -65,17 +66,28 @@ WeekRows EmptyWeekRows() {
   return rows;
 }
 
+// GridRows: the six week rows, which keep the last filled month between draws.
 WeekRows gridRows = EmptyWeekRows();
 WeekStart gridWeekStart = WeekStart::kSunday;
+
+// The grid's ten lines: top border, weekday heads, separator, the six week rows, bottom border.
+using GridLineTexts = std::array<std::string, 10>;
+
+// The ten lines DrawGrid writes for rows, the weekday heads from start ("Dom" or "Lun" first).
+GridLineTexts GridLines(const WeekRows& rows, WeekStart start) {
+  GridLineTexts lines;
+  lines[0] = GridTopBorder;
+  lines[1] = start == WeekStart::kMonday ? GridHeaderFromMonday : GridHeader;
+  lines[2] = GridSeparator;
+  std::copy(rows.begin(), rows.end(), lines.begin() + 3);
+  lines[9] = GridBottomBorder;
+  return lines;
+}
 
 }  // namespace
 
 void SetWeekStart(WeekStart start) {
   gridWeekStart = start;
-}
-
-const WeekRows& GridRows() {
-  return gridRows;
 }
 
 void ClearGridRows() {
@@ -119,16 +131,6 @@ WeekRows MonthWeekRows(std::int16_t weekdayOfFirst, std::int16_t dayCount,
     }
   }
   return rows;
-}
-
-GridLineTexts GridLines(const WeekRows& rows, WeekStart start) {
-  GridLineTexts lines;
-  lines[0] = GridTopBorder;
-  lines[1] = start == WeekStart::kMonday ? GridHeaderFromMonday : GridHeader;
-  lines[2] = GridSeparator;
-  std::copy(rows.begin(), rows.end(), lines.begin() + 3);
-  lines[9] = GridBottomBorder;
-  return lines;
 }
 
 }  // namespace calendar

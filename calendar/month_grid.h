@@ -12,9 +12,8 @@
 
 namespace calendar {
 
+// The six week rows (1 at the top), each 36 bytes.
 using WeekRows = std::array<std::string, 6>;
-// The grid's ten lines: top border, weekday heads, separator, the six week rows, bottom border.
-using GridLineTexts = std::array<std::string, 10>;
 
 // The weekday of the grid's first column.
 using WeekStart = calendar_math::WeekStart;
@@ -22,9 +21,6 @@ using WeekStart = calendar_math::WeekStart;
 // Chooses the first column of the grid that FillGrid fills and DrawGrid draws (Sunday until
 // chosen otherwise); the week rows already filled stay as they are.
 void SetWeekStart(WeekStart start);
-
-// The six week rows (1 at the top), each 36 bytes; they keep the last filled month.
-const WeekRows& GridRows();
 
 // Sets every week row to the empty row. Draws nothing.
 void ClearGridRows();
@@ -45,7 +41,5 @@ WeekRows MonthWeekRows(std::int16_t weekdayOfFirst, std::int16_t dayCount,
                        calendar_math::JulianDay dayBeforeFirst,
                        calendar_math::JulianDay reform = calendar_math::kDefaultReform,
                        WeekStart start = WeekStart::kSunday);
-// The ten lines DrawGrid writes for rows, the weekday heads from start ("Dom" or "Lun" first).
-GridLineTexts GridLines(const WeekRows& rows, WeekStart start);
 
 }  // namespace calendar

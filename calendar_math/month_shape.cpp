@@ -1,11 +1,11 @@
-// The month's shape from DaysInMonth, FirstWeekday, FirstDayOfMonth and DateToJulianDay, and its
+// The month's shape from DaysInMonth, FirstWeekday, FirstDayOfMonth and DateToJulianDay, its
 // week rows numbered in sequence, each day's number read back from its JulianDay so that the
-// month of a reform shows the days it had (October 1582: 1 to 4, then 15 to 31).
+// month of a reform shows the days it had (October 1582: 1 to 4, then 15 to 31), and the two
+// days around a reform read back from their JulianDays.
 #include "calendar_math/month_shape.h"
 
+#include <cmath>
 #include <cstddef>
-
-#include "calendar_math/civil_date.h"
 
 namespace calendar_math {
 namespace {
@@ -46,6 +46,11 @@ WeekDays MonthWeekDays(std::int16_t weekdayOfFirst, std::int16_t dayCount, Julia
     }
   }
   return weeks;
+}
+
+ReformChange ReformChangeOf(JulianDay reform) {
+  const JulianDay first = std::floor(reform + 0.5) - 0.5;  // the first Gregorian day's midnight
+  return {CivilDateOf(first - 1.0, reform), CivilDateOf(first, reform)};
 }
 
 }  // namespace calendar_math

@@ -26,15 +26,15 @@ struct RomanDate {
   bool operator==(const RomanDate&) const = default;
 };
 
-// The Roman date of a valid date, counted on the month lengths of its year under reform (a
-// month the reform shortens keeps its full count).
+// The Roman date of a date that exists under reform, counted on the full month lengths of the
+// calendar the day is in (the days a reform drops are counted, as its writers counted them).
 RomanDate RomanDateOf(const calendar_math::CivilDate& date,
                       calendar_math::JulianDay reform = calendar_math::kDefaultReform);
 
 // The civil date that a document of the year writes as roman (its oldName is not read; the
 // year is the day's own, so a day before the Kalends of January lies in December). False, with
 // date untouched, when the count is not one the month has (0, V Non. Apr., XX Kal. Feb., bis
-// outside a.d. VI Kal. Mart. of a leap year) or the reform drops the day.
+// outside a.d. VI Kal. Mart. of a leap year) or the day does not exist under reform.
 bool CivilDateOfRoman(const RomanDate& roman, std::int16_t year, calendar_math::CivilDate& date,
                       calendar_math::JulianDay reform = calendar_math::kDefaultReform);
 

@@ -1,8 +1,9 @@
 # Install layout and the Debian package: the program goes to bin/, its tone helper to
-# libexec/calendario/ (where the program finds it from its own folder), its manual page gzipped
-# to share/man/man1/, its bash completion to share/bash-completion/completions/, the licence
-# (debian/copyright) and the changelog (debian/changelog) to share/doc/calendario/, the lintian
-# overrides to share/lintian/overrides/. `cmake --install DIR --strip` installs them without debug symbols and
+# libexec/calendario/ (where the program finds it from its own folder), its manual pages
+# gzipped to share/man/man1/ (English) and share/man/it/man1/ (Italian), its bash completion to
+# share/bash-completion/completions/, the licence (debian/copyright) and the changelog
+# (debian/changelog) to share/doc/calendario/, the lintian overrides to
+# share/lintian/overrides/. `cmake --install DIR --strip` installs them without debug symbols and
 # `cmake -P DIR/uninstall.cmake` takes them away again, with the folders the install made.
 # `cpack -G DEB` turns the same layout into a package described by debian/control, the file
 # from which the distribution's build (dpkg-buildpackage) makes its own.
@@ -12,18 +13,19 @@ include(GNUInstallDirs)
 # puts in place, in the build tree (cmake/install_record.cmake).
 set(completions_dir ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 set(install_folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_LIBEXECDIR}/calendario
-    ${CMAKE_INSTALL_MANDIR}/man1 ${completions_dir} ${CMAKE_INSTALL_DOCDIR}
-    ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+    ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_MANDIR}/it/man1 ${completions_dir}
+    ${CMAKE_INSTALL_DOCDIR} ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 install(CODE "set(calendario_install_folders \"${install_folders}\")
   set(calendario_install_record_dir \"${PROJECT_BINARY_DIR}\")")
 install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/install_record.cmake)
 
-# The manual page and the changelog compressed as Debian wants them: gzip -9, no name or time
+# The manual pages and the changelog compressed as Debian wants them: gzip -9, no name or time
 # in the header, so that the same sources give the same bytes. Each source is followed by the
 # name it takes under package/ in the build tree, before its .gz.
 set(compressed_docs "")
 set(docs_to_compress
   docs/calendario.1 calendario.1
+  docs/calendario.it.1 it/calendario.1
   debian/changelog changelog)
 while(docs_to_compress)
   list(POP_FRONT docs_to_compress source name)
@@ -58,6 +60,8 @@ if(TARGET calendario)
 endif()
 
 install(FILES ${PROJECT_BINARY_DIR}/package/calendario.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/package/it/calendario.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/it/man1)
 # bash-completion loads a command's completion from the file named after the command.
 install(FILES ${PROJECT_SOURCE_DIR}/completions/calendario.bash DESTINATION ${completions_dir}
         RENAME calendario)

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar_math/ascii.h"
 #include "console/colours.h"
 #include "console/console.h"
 #include "console/keys.h"
@@ -150,8 +151,8 @@ void DeleteAtCursor(Field& field) {
 }
 
 void TypeIntoText(Field& field, char character) {
-  if (field.kind == kUpperCaseText && character >= 'a' && character <= 'z') {
-    character = static_cast<char>(character - 'a' + 'A');
+  if (field.kind == kUpperCaseText) {
+    character = calendar_math::AsciiCapital(character);
   }
   Store(field, character);
   ++field.cursor;

@@ -1,36 +1,52 @@
 // The command line: options anywhere up to "--", then the date words of the printed forms,
 // each read and checked on its own so that a refusal can name the word and say why. The texts
-// are Italian like the screen's, in UTF-8 with their accented letters where the locale's
-// character set is UTF-8, and with the letter and an apostrophe ("e'") elsewhere.
+// come from the catalogue, in UTF-8 with their accented letters where the program writes UTF-8,
+// and with the letter and an apostrophe ("e'") elsewhere.
 #include "printed_calendar/command_line.h"
 
-#include <cctype>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "calendar_math/ascii.h"
 #include "calendar_math/calendar_math.h"
+#include "calendar_math/civil_date.h"
 #include "calendar_math/month_shape.h"
+#include "chronology/roman_date.h"
+#include "chronology/year_style.h"
+#include "printed_calendar/option_reader.h"
 #include "printed_calendar/printed_calendar.h"
 #include "printed_calendar/printed_day.h"
 #include "printed_calendar/reform_option.h"
 #include "printed_calendar/standard_output.h"
 #include "texts/calendar_words.h"
+#include "texts/catalogue.h"
+#include "texts/character_set.h"
 #include "texts/date_words.h"
-#include "texts/locale_text.h"
-#include "texts/numbers.h"
+#include "texts/document_words.h"
+#include "texts/escaping.h"
 
 namespace printed_calendar {
 
 namespace {
 
+using calendar_math::IsAllDigits;
 using texts::CivilDate;
 using texts::DayAfter;
+using texts::Filled;
 using texts::ForLocale;
-using texts::IsAllDigits;
 using texts::MonthWord;
 using texts::YearWords;
+
+const texts::Messages& Said() {
+  return texts::Shown().messages;
+}
 
 constexpr int kBadArgument = 2;  // a usage error, as other command-line programs report it
 
@@ -39,141 +55,96 @@ constexpr int kLastYearAfterChrist = 3000;
 constexpr int kLastYearBeforeChrist = 4713;
 constexpr int kLastDayOfAnyMonth = 31;
 constexpr std::size_t kMostWords = 4;  // GIORNO MESE ANNO EPOCA
-
-constexpr char kUsageStart[] =
-    "Uso: calendario [OPZIONI]\n"
-    "     calendario [OPZIONI] MESE ANNO [EPOCA]\n"
-    "     calendario [OPZIONI] ANNO [EPOCA]\n"
-    "     calendario [OPZIONI] GIORNO MESE ANNO [EPOCA]\n"
-    "Calendario perpetuo per il terminale, dal 4713 a.C. al 3000 d.C. Senza date\n"
-    "mostra un mese alla volta, scelto nel modulo: mese, anno ed epoca.\n"
-    "Il calendario è giuliano fino al 4 ottobre 1582, gregoriano dal 15 ottobre, se\n"
-    "--riforma non sceglie un altro passaggio.\n"
-    "Tasti: Invio avanti, Esc indietro (dal mese esce), Sinistra, Destra, Ins, Canc.\n"
-    "Con una data stampa il calendario, senza bisogno di un terminale:\n"
-    "  calendario ott 1582   il mese (MESE: gen feb mar apr mag giu lug ago set ott\n"
-    "                        nov dic, in lettere piccole o grandi, o da 1 a 12)\n"
-    "  calendario 1582       l'anno, due mesi per riga, con la data della Pasqua\n"
-    "  calendario 44 A       l'anno 44 a.C. (EPOCA: D d.C., se manca, o A a.C.;\n"
-    "                        ANNO da 1 a 3000 d.C. o da 1 a 4713 a.C.)\n"
-    "  calendario 4 10 1582  il giorno: giorno della settimana, calendario in\n"
-    "                        vigore, giorno giuliano, giorno dell'anno e la stessa\n"
-    "                        data nell'altro calendario\n"
-    "Opzioni:\n"
-    "  -m, --lunedi   settimane da lunedì, stampate e sullo schermo\n"
-    "  --riforma R    il passaggio dal calendario giuliano al gregoriano (anche con\n"
-    "                 la variabile CALENDARIO_RIFORMA): il codice di un paese, una\n"
-    "                 data AAAA-MM-GG (il primo giorno gregoriano, dal 1582-10-15\n"
-    "                 al 3000-12-31), giuliano o gregoriano (un solo calendario).\n"
-    "                 I paesi, con l'ultimo giorno giuliano e il primo gregoriano:\n";
-
-constexpr char kUsageEnd[] =
-    "  -h, --help     mostra questo aiuto ed esce\n"
-    "      --version  mostra la versione e la licenza ed esce\n"
-    "  --             quel che segue è una data, non un'opzione\n"
-    "Il manuale: man calendario\n";
+constexpr std::int16_t kFirstYear = -4712;
+constexpr std::int16_t kLastYear = 3000;
+constexpr std::int32_t kLastDayNumber = 2817152;  // 31 December 3000
+constexpr std::int16_t kLongestRomanCount = 20;   // more than any month counts
+constexpr std::int16_t kAnyLeapYear = 4;          // AD 4, leap in both calendars
 
 constexpr char kReformVariable[] = "CALENDARIO_RIFORMA";
-constexpr std::string_view kReformOption = "--riforma";
 
-constexpr char kLicence[] =
-    "Copyright (c) 2026 The calendario authors\n"
-    "Licenza MIT: è software libero, senza alcuna garanzia.\n";
+// How much of a refused word a refusal shows: a longer one is cut, with "…" after it.
+constexpr std::size_t kShownCharacters = 40;
 
-constexpr std::string_view kUsageHint = " (l'uso è in: calendario --help)";
-
-std::string Quoted(std::string_view word) {
-  std::string quoted = "\"";
-  quoted += word;
-  quoted += '"';
-  return quoted;
+std::string Cut(std::string_view word) {
+  return texts::CutForDisplay(word, kShownCharacters);
 }
 
-// why with its control characters (only a user's word can hold one) written out as "\n",
-// "\t" or "\x1b", so that the refusal stays one line and sends the terminal no control.
-std::string Visible(std::string_view why) {
-  constexpr char kHexDigits[] = "0123456789abcdef";
-  constexpr unsigned char kDelete = 0x7F;
-  std::string shown;
-  for (const char character : why) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (character == '\n') {
-      shown += "\\n";
-    } else if (character == '\t') {
-      shown += "\\t";
-    } else if (byte < 0x20 || byte == kDelete) {
-      shown += "\\x";
-      shown += kHexDigits[byte >> 4];
-      shown += kHexDigits[byte & 0x0F];
-    } else {
-      shown += character;
-    }
-  }
-  return shown;
-}
-
+// A refusal, as read: the user's words in it as given (cut, not yet escaped).
 CommandLine Refused(const std::string& why) {
   CommandLine line;
   line.request = Request::kRefused;
-  line.refusal = "calendario: " + Visible(why) + "\n";
+  line.refusal = "calendario: " + why + "\n";
   return line;
 }
 
 // The value of a word of digits, held at 99999 for longer numbers.
 int DigitsValue(std::string_view word) {
   constexpr int kHeld = 99999;
-  int value = 0;
-  for (const char digit : word) {
-    value = std::min(value * 10 + (digit - '0'), kHeld);
-  }
-  return value;
+  return calendar_math::DigitsValue(word, kHeld);
 }
 
-// word with a to z as capitals: by hand, since toupper follows the locale the environment may
-// have loaded (where "i" has another capital, "giu" and "dic" would match no month).
+// word with a to z as capitals.
 std::string InCapitals(std::string_view word) {
   std::string capitals(word);
   for (char& letter : capitals) {
-    if (letter >= 'a' && letter <= 'z') {
-      letter = static_cast<char>(letter - 'a' + 'A');
-    }
+    letter = calendar_math::AsciiCapital(letter);
   }
   return capitals;
 }
 
-// The month a word names: its abbreviation in any case, or its number 1-12; 0 for none.
+// The month a word names: its abbreviation or its whole name in any case ("ott", "Ottobre"),
+// or its number 1-12; 0 for none.
 std::int16_t MonthOfWord(std::string_view word) {
   if (IsAllDigits(word)) {
     const int number = DigitsValue(word);
     return static_cast<std::int16_t>(number >= 1 && number <= 12 ? number : 0);
   }
-  return texts::MatchMonth(InCapitals(word));
+  const std::string capitals = InCapitals(word);
+  for (std::int16_t month = 1; month <= 12; ++month) {
+    std::string name = texts::MonthName(month);
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (capitals == name) {
+      return month;
+    }
+  }
+  return texts::MatchMonth(capitals);
 }
 
 // Each reader below sets its result from a word and returns "", or the reason it refuses it.
 
 std::string ReadEra(std::string_view word, bool& beforeChrist) {
+  const texts::CalendarWords& words = texts::Shown().calendar;
   const std::string capitals = InCapitals(word);
-  if (capitals != "A" && capitals != "D") {
-    return "epoca non valida " + Quoted(word) + ": A (a.C.) o D (d.C.)";
+  if (capitals != words.beforeChristLetter && capitals != words.afterChristLetter) {
+    return Filled(Said().badEra, {{"word", Cut(word)}});
   }
-  beforeChrist = capitals == "A";
+  beforeChrist = capitals == words.beforeChristLetter;
   return "";
 }
 
-std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& year) {
+// styled: the year a document in a style writes, which may lie one year beyond either end of
+// the range (its modern year is checked once the day is known).
+std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& year,
+                     bool styled = false) {
   if (!IsAllDigits(word)) {
-    return "anno non valido " + Quoted(word) +
-           ": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C.";
+    return Filled(Said().yearNotDigits, {{"word", Cut(word)}});
   }
   const int number = DigitsValue(word);
   if (number == 0) {
-    return "anno non valido " + Quoted(word) + ": l'anno 0 non esiste (1 a.C. si scrive 1 A)";
+    return Filled(Said().yearZero, {{"word", Cut(word)}});
   }
   const int last = beforeChrist ? kLastYearBeforeChrist : kLastYearAfterChrist;
-  if (number > last) {
-    return "anno fuori intervallo " + Quoted(word) + ": con l'epoca " +
-           (beforeChrist ? "A va da 1 a 4713" : "D va da 1 a 3000");
+  if (number > last + (styled ? 1 : 0)) {
+    const texts::CalendarWords& words = texts::Shown().calendar;
+    const std::string styledRange =
+        Filled(Said().styledYears,
+               {{"letter", beforeChrist ? words.beforeChristLetter : words.afterChristLetter},
+                {"last", std::to_string(last + 1)}});
+    return Filled(Said().yearOutOfRange, {{"word", Cut(word)},
+                                          {"range", styled         ? std::string_view(styledRange)
+                                                    : beforeChrist ? Said().yearsBeforeChrist
+                                                                   : Said().yearsAfterChrist}});
   }
   year = static_cast<std::int16_t>(beforeChrist ? 1 - number : number);
   return "";
@@ -182,14 +153,13 @@ std::string ReadYear(std::string_view word, bool beforeChrist, std::int16_t& yea
 std::string ReadMonth(std::string_view word, std::int16_t& month) {
   month = MonthOfWord(word);
   if (month == 0) {
-    return "mese non riconosciuto " + Quoted(word) +
-           ": gen feb mar apr mag giu lug ago set ott nov dic, o da 1 a 12";
+    return Filled(Said().badMonth, {{"word", Cut(word)}});
   }
   return "";
 }
 
 // "al 4 ottobre" after its article ("il", "al"), with the year as well when withYear.
-std::string DayAndMonth(std::string_view article, const CivilDate& date, bool withYear) {
+std::string DayAndMonth(const texts::Article& article, const CivilDate& date, bool withYear) {
   std::string text = DayAfter(article, date.day) + " " + MonthWord(date.month);
   if (withYear) {
     text += ' ';  // appended: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string
@@ -198,46 +168,223 @@ std::string DayAndMonth(std::string_view article, const CivilDate& date, bool wi
   return text;
 }
 
+// Whether a date only the Julian calendar has (29 February of a year the Gregorian rule makes
+// common) is one of the dates the reform dropped: after its last Julian day, before its first
+// Gregorian one.
+bool DroppedJulianDate(const CivilDate& date, calendar_math::JulianDay reform) {
+  if (calendar_math::IsValidDate(date.day, date.month, date.year,
+                                 calendar_math::kJulianEverywhere) == 0) {
+    return false;
+  }
+  const auto order = [](const CivilDate& of) { return std::tuple(of.year, of.month, of.day); };
+  const CivilDate before = calendar_math::CivilDateOf(reform - 1.0, reform);
+  const CivilDate after = calendar_math::CivilDateOf(reform, reform);
+  return order(before) < order(date) && order(date) < order(after);
+}
+
 std::string ReadDay(std::string_view word, std::int16_t month, std::int16_t year,
                     calendar_math::JulianDay reform, std::int16_t& day) {
+  const texts::CalendarWords& words = texts::Shown().calendar;
+  const texts::Article& the = words.the;
   const int number = IsAllDigits(word) ? DigitsValue(word) : 0;
   if (number < 1 || number > kLastDayOfAnyMonth) {
-    return "giorno non valido " + Quoted(word) + ": un numero da 1 a 31";
+    return Filled(Said().badDay, {{"word", Cut(word)}});
   }
   day = static_cast<std::int16_t>(number);
-  if (calendar_math::IsValidDate(day, month, year, reform) == 0) {
+  if (calendar_math::IsValidDate(day, month, year, reform) == 0 &&
+      !DroppedJulianDate({day, month, year}, reform)) {
     const calendar_math::MonthShape shape = calendar_math::MonthShapeOf(month, year, reform);
-    const CivilDate last = texts::DateOf(
-        calendar_math::JulianDayToDate(shape.dayBeforeFirst + shape.dayCount, reform));
-    return "giorno non valido " + Quoted(word) + ": " + MonthWord(month) + " " + YearWords(year) +
-           " finisce " + DayAfter("il", last.day);
+    const CivilDate last =
+        calendar_math::CivilDateOf(shape.dayBeforeFirst + shape.dayCount, reform);
+    return Filled(Said().dayPastMonth, {{"word", Cut(word)},
+                                        {"month", MonthWord(month)},
+                                        {"year", YearWords(year)},
+                                        {"last", DayAfter(the, last.day)}});
   }
   if (calendar_math::DateExists(day, month, year, reform) != 0) {
     return "";
   }
   // A valid date that does not exist: one of the days the reform dropped.
-  const CivilDate before = texts::DateOf(calendar_math::JulianDayToDate(reform - 1.0, reform));
-  const CivilDate after = texts::DateOf(calendar_math::JulianDayToDate(reform, reform));
+  const calendar_math::ReformChange change = calendar_math::ReformChangeOf(reform);
+  const CivilDate& before = change.lastJulian;
+  const CivilDate& after = change.firstGregorian;
   const bool otherYear = before.year != after.year;
-  std::string afterText = DayAfter("il", after.day);
+  std::string afterText = DayAfter(the, after.day);
   if (otherYear || before.month != after.month) {
-    afterText = DayAndMonth("il", after, otherYear);
+    afterText = DayAndMonth(the, after, otherYear);
   }
-  return DayAfter("il", day) + " " + MonthWord(month) + " " + YearWords(year) +
-         " non esiste: " + DayAndMonth("al", before, otherYear) + " segue " + afterText;
+  return Filled(Said().dayDropped, {{"day", DayAfter(the, day)},
+                                    {"month", MonthWord(month)},
+                                    {"year", YearWords(year)},
+                                    {"before", DayAndMonth(words.to, before, otherYear)},
+                                    {"after", afterText}});
 }
 
-// Reads the date words into line: ANNO, MESE ANNO or GIORNO MESE ANNO, and an era after them.
-CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine line) {
+// The modern year of the day in the year a document in style wrote, or why it leaves the range.
+std::string ReadStyledYear(std::int16_t day, std::int16_t month, std::int16_t written,
+                           std::optional<chronology::YearStyle> style, std::int16_t& year) {
+  if (!style) {
+    year = written;
+    return "";
+  }
+  const std::int16_t modern = chronology::ModernYear(day, month, written, *style);
+  if (modern < kFirstYear || modern > kLastYear) {
+    return Filled(Said().styledYearOutOfRange, {{"year", YearWords(written)},
+                                                {"style", texts::YearStyleWord(*style)},
+                                                {"modern", YearWords(modern)}});
+  }
+  year = modern;
+  return "";
+}
+
+// Why the Roman date names no day of the year: a bis out of place, a day the reform dropped,
+// or a count the month does not have. written is the Roman date as typed.
+std::string RomanRefusal(const std::string& written, const chronology::RomanDate& roman,
+                         std::int16_t year, calendar_math::JulianDay reform) {
+  const auto refused = [&](std::string_view why) {
+    return Filled(Said().badRomanDate, {{"word", written}, {"why", why}});
+  };
+  constexpr std::int16_t kMarch = 3;
+  constexpr std::int16_t kBissextileCount = 6;
+  if (roman.bissextile && !(roman.kind == chronology::RomanDay::kKalendae &&
+                            roman.month == kMarch && roman.count == kBissextileCount)) {
+    return refused(Said().bissextileOutOfPlace);
+  }
+  CivilDate named;
+  for (const calendar_math::JulianDay calendar :
+       {calendar_math::kJulianEverywhere, calendar_math::kGregorianEverywhere}) {
+    std::int16_t day = 0;
+    if (chronology::CivilDateOfRoman(roman, year, named, calendar)) {
+      if (std::string dropped = ReadDay(std::to_string(named.day), named.month, year, reform, day);
+          !dropped.empty()) {
+        return dropped;
+      }
+    }
+  }
+  if (roman.bissextile) {
+    return refused(Said().bissextileInCommonYear);
+  }
+  std::int16_t longest = kLongestRomanCount;
+  for (; longest > 2; --longest) {
+    chronology::RomanDate counted = roman;
+    counted.count = longest;
+    if (chronology::CivilDateOfRoman(counted, year, named, calendar_math::kJulianEverywhere) ||
+        chronology::CivilDateOfRoman(counted, year, named, calendar_math::kGregorianEverywhere)) {
+      break;
+    }
+  }
+  return refused(
+      Filled(Said().romanCountTooLong, {{"days", texts::RomanDayName(roman.kind, roman.month)},
+                                        {"longest", texts::RomanNumeral(longest)}}));
+}
+
+// Reads a day written the Roman way: [a.d.] [bis] [N|prid] kal|non|id MESE ANNO [EPOCA], the
+// year the one the document writes (in style, when one is given).
+CommandLine ReadRomanDate(const std::vector<std::string_view>& words, CommandLine line,
+                          std::optional<chronology::YearStyle> style) {
+  std::size_t next = 0;
+  const auto is = [&](bool (*test)(std::string_view)) {
+    return next < words.size() && test(words[next]);
+  };
+  const bool anteDiem = is(texts::IsAnteDiemWord);
+  next += anteDiem ? 1 : 0;
+  const bool bissextile = is(texts::IsBissextileWord);
+  next += bissextile ? 1 : 0;
+  int count = 1;
+  if (is(texts::IsPridieWord)) {
+    count = 2;
+    ++next;
+  } else if (next < words.size() && !texts::ReadRomanDayWord(words[next])) {
+    const std::optional<int> numeral = texts::ReadRomanNumeral(words[next]);
+    if (!numeral && !IsAllDigits(words[next])) {
+      return Refused(Filled(Said().notANumeral, {{"word", words[next]}}));
+    }
+    count = numeral ? *numeral : DigitsValue(words[next]);
+    ++next;
+  }
+  if (next >= words.size() || !texts::ReadRomanDayWord(words[next])) {
+    return Refused(Filled(Said().noRomanDay, {{"word", next < words.size() ? words[next] : ""}}) +
+                   std::string(Said().usageHint));
+  }
+  const chronology::RomanDay kind = *texts::ReadRomanDayWord(words[next++]);
+  if ((anteDiem || bissextile) && count < 3) {
+    return Refused(std::string(Said().anteDiemCount));
+  }
+  if (next >= words.size()) {
+    return Refused(Filled(Said().missingMonth, {{"word", words[next - 1]}}) +
+                   std::string(Said().usageHint));
+  }
+  std::int16_t month = MonthOfWord(words[next]);
+  month = month != 0 ? month : texts::ReadRomanMonthWord(words[next]);
+  if (month == 0) {
+    return Refused(Filled(Said().badMonthOrLatin, {{"word", words[next]}}));
+  }
+  std::string written;
+  for (std::size_t i = 0; i <= next; ++i) {
+    written += (i == 0 ? "" : " ") + std::string(words[i]);
+  }
+  ++next;
+  const std::size_t left = words.size() - next;  // ANNO [EPOCA]
+  if (left == 0) {
+    return Refused(Filled(Said().missingYear, {{"word", words[next - 1]}}) +
+                   std::string(Said().usageHint));
+  }
+  if (left > 2) {
+    return Refused(Filled(Said().tooManyWords, {{"word", words[next + 2]}}) +
+                   std::string(Said().usageHint));
+  }
+  bool beforeChrist = false;
+  if (left == 2) {
+    if (const std::string why = ReadEra(words[next + 1], beforeChrist); !why.empty()) {
+      return Refused(why);
+    }
+  }
+  std::int16_t year = 0;
+  if (const std::string why = ReadYear(words[next], beforeChrist, year, style.has_value());
+      !why.empty()) {
+    return Refused(why);
+  }
+  const chronology::RomanDate roman{static_cast<std::int16_t>(std::min(count, 99)), kind, month,
+                                    bissextile, false};
+  // The month and day the date names in any year decide the year's style step.
+  CivilDate date;
+  if (!chronology::CivilDateOfRoman(roman, kAnyLeapYear, date, calendar_math::kJulianEverywhere)) {
+    return Refused(RomanRefusal(written, roman, year, line.options.reform));
+  }
+  if (const std::string why = ReadStyledYear(date.day, date.month, year, style, year);
+      !why.empty()) {
+    return Refused(why);
+  }
+  if (!chronology::CivilDateOfRoman(roman, year, date, line.options.reform)) {
+    return Refused(RomanRefusal(written, roman, year, line.options.reform));
+  }
+  line.day = date.day;
+  line.month = date.month;
+  line.year = date.year;
+  line.request = Request::kDay;
+  return line;
+}
+
+// Reads the date words into line: ANNO, MESE ANNO or GIORNO MESE ANNO, and an era after them;
+// or a Roman day when a word is kal, non or id. style, when given, is the style of the day's
+// year.
+CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine line,
+                     std::optional<chronology::YearStyle> style) {
+  for (const std::string_view word : words) {
+    if (texts::ReadRomanDayWord(word)) {
+      return ReadRomanDate(words, line, style);
+    }
+  }
   if (words.size() > kMostWords) {
-    return Refused("troppi argomenti: " + Quoted(words[kMostWords]) + " in più" +
-                   std::string(kUsageHint));
+    return Refused(Filled(Said().tooManyWords, {{"word", Cut(words[kMostWords])}}) +
+                   std::string(Said().usageHint));
   }
   const std::string_view last = words.back();
-  const bool lastIsNumber = !last.empty() && std::isdigit(static_cast<unsigned char>(last[0]));
+  const bool lastIsNumber = !last.empty() && calendar_math::IsAsciiDigit(last[0]);
   // A month where the year belongs, at the end or before the era ("ott", "4 ott", "ott A").
   const auto missingYear = [](std::string_view word) {
-    return Refused("manca l'anno dopo il mese " + Quoted(word) + std::string(kUsageHint));
+    return Refused(Filled(Said().missingYear, {{"word", Cut(word)}}) +
+                   std::string(Said().usageHint));
   };
   if (words.size() < kMostWords && !lastIsNumber && MonthOfWord(last) != 0) {
     return missingYear(last);
@@ -253,7 +400,9 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
       return missingYear(words[parts - 1]);
     }
   }
-  if (const std::string why = ReadYear(words[parts - 1], beforeChrist, line.year); !why.empty()) {
+  if (const std::string why =
+          ReadYear(words[parts - 1], beforeChrist, line.year, style.has_value() && parts == 3);
+      !why.empty()) {
     return Refused(why);
   }
   line.request = Request::kYear;
@@ -263,7 +412,18 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
     }
     line.request = Request::kMonth;
   }
+  if (parts < 3 && style) {
+    return Refused(std::string(Said().styleNeedsADay));
+  }
   if (parts == 3) {
+    const int number = IsAllDigits(words[0]) ? DigitsValue(words[0]) : 0;
+    if (number >= 1 && number <= kLastDayOfAnyMonth) {
+      if (const std::string why = ReadStyledYear(static_cast<std::int16_t>(number), line.month,
+                                                 line.year, style, line.year);
+          !why.empty()) {
+        return Refused(why);
+      }
+    }
     if (const std::string why =
             ReadDay(words[0], line.month, line.year, line.options.reform, line.day);
         !why.empty()) {
@@ -296,8 +456,9 @@ std::string ReformTable() {
       codes += std::string(countries[next].code) + " ";
     }
     codes.resize(std::max(codes.size(), kCodesWidth), ' ');
-    table += indent + codes + TableDate(countries[first].lastJulian) + ", poi " +
-             TableDate(countries[first].firstGregorian) + "\n";
+    table += indent + codes + TableDate(countries[first].lastJulian) +
+             std::string(Said().reformTableThen) + TableDate(countries[first].firstGregorian) +
+             "\n";
     first = next;
   }
   return table;
@@ -313,39 +474,120 @@ std::string ReadReform(std::string_view value, std::string_view from, CalendarOp
   return from.empty() ? why : std::string(from) + ": " + why;
 }
 
+// The options, as the table of --help lists them.
+enum OptionKey {
+  kHelpOption,
+  kVersionOption,
+  kMondayOption,
+  kWeeksOption,
+  kOneMonthOption,
+  kThreeMonthsOption,
+  kReformOptionKey,
+  kStyleOptionKey,
+  kDayNumberOptionKey
+};
+constexpr OptionSpec kOptions[] = {
+    {"help", 'h', false, kHelpOption},         {"version", '\0', false, kVersionOption},
+    {"lunedi", 'm', false, kMondayOption},     {"settimane", 'w', false, kWeeksOption},
+    {"", '1', false, kOneMonthOption},         {"", '3', false, kThreeMonthsOption},
+    {"riforma", '\0', true, kReformOptionKey}, {"stile", '\0', true, kStyleOptionKey},
+    {"gg", '\0', true, kDayNumberOptionKey},
+};
+
+// Today by the system clock's local date, which is Gregorian, as the JulianDay of its midnight.
+calendar_math::JulianDay Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  constexpr int kTmYearOrigin = 1900;
+  return calendar_math::JulianDayOf(
+      {static_cast<std::int16_t>(local.tm_mday), static_cast<std::int16_t>(local.tm_mon + 1),
+       static_cast<std::int16_t>(local.tm_year + kTmYearOrigin)},
+      calendar_math::kGregorianEverywhere);
+}
+
+// The refusal of an argument that is not an option of the table.
+CommandLine RefusedOption(const ReadArguments& read) {
+  std::string why;
+  switch (read.fault) {
+    case OptionFault::kAmbiguous:
+      why =
+          Filled(Said().ambiguousOption, {{"word", Cut(read.faulty)}, {"names", read.candidates}});
+      break;
+    case OptionFault::kMissingValue:
+      why = Filled(Said().missingValue, {{"option", read.faulty}});
+      break;
+    case OptionFault::kUnwantedValue:
+      why = Filled(Said().unwantedValue, {{"option", read.faulty}});
+      break;
+    case OptionFault::kUnknown:
+    case OptionFault::kNone:
+      why = Filled(Said().badOption, {{"word", Cut(read.faulty)}});
+      break;
+  }
+  return Refused(why + std::string(Said().usageHint));
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(int argc, const char* const* argv, const char* reformVariable) {
   CommandLine line;
-  std::vector<std::string_view> words;
+  const ReadArguments read = ReadOptions(argc, argv, kOptions);
+  if (read.fault != OptionFault::kNone) {
+    return RefusedOption(read);
+  }
+  const std::vector<std::string_view>& words = read.words;
   Request asked = Request::kScreen;  // the first of --help and --version
-  bool optionsEnded = false;
   bool reformChosen = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-      words.push_back(argument);
-    } else if (argument == "--") {
-      optionsEnded = true;
-    } else if (argument == "-h" || argument == "--help") {
-      asked = asked == Request::kScreen ? Request::kHelp : asked;
-    } else if (argument == "--version") {
-      asked = asked == Request::kScreen ? Request::kVersion : asked;
-    } else if (argument == "-m" || argument == "--lunedi") {
-      line.options.mondayFirst = true;
-    } else if (argument == kReformOption || argument.starts_with("--riforma=")) {
-      const bool attached = argument != kReformOption;
-      if (!attached && i + 1 == argc) {
-        return Refused("manca il valore di --riforma" + std::string(kUsageHint));
+  std::optional<chronology::YearStyle> style;
+  std::optional<std::int32_t> dayNumber;
+  for (const FoundOption& option : read.options) {
+    switch (option.key) {
+      case kHelpOption:
+        asked = asked == Request::kScreen ? Request::kHelp : asked;
+        break;
+      case kVersionOption:
+        asked = asked == Request::kScreen ? Request::kVersion : asked;
+        break;
+      case kMondayOption:
+        line.options.mondayFirst = true;
+        break;
+      case kWeeksOption:
+        line.options.weekNumbers = true;
+        break;
+      case kOneMonthOption:  // the last of -1 and -3 counts
+        line.months = Months::kOne;
+        break;
+      case kThreeMonthsOption:
+        line.months = Months::kThree;
+        break;
+      case kReformOptionKey:
+        if (const std::string why = ReadReform(option.value, "", line.options); !why.empty()) {
+          return Refused(why);
+        }
+        reformChosen = true;
+        break;
+      case kStyleOptionKey:
+        style = texts::ReadYearStyle(option.value);
+        if (!style) {
+          return Refused(Filled(Said().badStyle,
+                                {{"word", Cut(option.value)}, {"styles", texts::YearStyleList()}}));
+        }
+        break;
+      case kDayNumberOptionKey: {
+        // Up to eight digits are read exactly; more lie beyond the range anyway.
+        constexpr std::size_t kMostDigits = 8;
+        const std::int32_t number = calendar_math::DigitsValue(option.value, kLastDayNumber + 1);
+        if (!IsAllDigits(option.value) || option.value.size() > kMostDigits ||
+            number > kLastDayNumber) {
+          return Refused(Filled(Said().badDayNumber, {{"word", Cut(option.value)},
+                                                      {"last", std::to_string(kLastDayNumber)}}));
+        }
+        dayNumber = number;
+        break;
       }
-      const std::string_view value =
-          attached ? argument.substr(kReformOption.size() + 1) : std::string_view(argv[++i]);
-      if (const std::string why = ReadReform(value, "", line.options); !why.empty()) {
-        return Refused(why);
-      }
-      reformChosen = true;
-    } else {
-      return Refused("opzione non riconosciuta " + Quoted(argument) + std::string(kUsageHint));
+      default:
+        break;
     }
   }
   if (asked != Request::kScreen) {
@@ -359,38 +601,98 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
       return Refused(why);
     }
   }
-  if (words.empty()) {
+  if (dayNumber) {
+    if (!words.empty()) {
+      return Refused(Filled(Said().dayNumberWithDate, {{"word", Cut(words[0])}}) +
+                     std::string(Said().usageHint));
+    }
+    if (style) {
+      return Refused(std::string(Said().styleWithDayNumber));
+    }
+    // The day's midnight, half a day before the noon that gives the day its number.
+    const CivilDate date = calendar_math::CivilDateOf(*dayNumber - 0.5, line.options.reform);
+    line.day = date.day;
+    line.month = date.month;
+    line.year = date.year;
+    line.request = Request::kDay;
     return line;
   }
-  return ReadDate(words, line);
+  if (words.empty()) {
+    if (style) {
+      return Refused(std::string(Said().styleNeedsADay));
+    }
+    line.thisMonth = line.months != Months::kAsGiven;
+    line.request = line.months == Months::kThree ? Request::kThreeMonths
+                   : line.thisMonth              ? Request::kMonth
+                                                 : Request::kScreen;
+    return line;
+  }
+  line = ReadDate(words, line, style);
+  if (line.request == Request::kRefused || line.months == Months::kAsGiven) {
+    return line;
+  }
+  if (line.request != Request::kMonth) {
+    return Refused(
+        Filled(Said().monthsWantMonth, {{"option", line.months == Months::kOne ? "-1" : "-3"}}) +
+        std::string(Said().usageHint));
+  }
+  line.request = line.months == Months::kThree ? Request::kThreeMonths : Request::kMonth;
+  return line;
 }
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* version,
-                                     CalendarOptions& options) {
-  texts::UseEnvironmentLocale();
-  const CommandLine line = ReadCommandLine(argc, argv, std::getenv(kReformVariable));
-  const bool utf8 = texts::LocaleIsUtf8();
-  const PrintStyle style = {utf8,
-                            line.options.mondayFirst ? calendar_math::WeekStart::kMonday
-                                                     : calendar_math::WeekStart::kSunday,
-                            line.options.reform};
+                                     bool utf8, CalendarOptions& options) {
+  CommandLine line = ReadCommandLine(argc, argv, std::getenv(kReformVariable));
+  if (line.request == Request::kScreen &&
+      (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0)) {
+    line.request = Request::kMonth;  // no screen without a terminal: this month, as printed
+    line.thisMonth = true;
+  }
+  const calendar_math::JulianDay today = Today();
+  if (line.thisMonth) {
+    const CivilDate shown = calendar_math::CivilDateOf(today, line.options.reform);
+    line.month = shown.month;
+    line.year = shown.year;
+  }
+  const bool monday = line.options.mondayFirst || line.options.weekNumbers;
+  const PrintStyle style = {
+      utf8,
+      monday ? calendar_math::WeekStart::kMonday : calendar_math::WeekStart::kSunday,
+      line.options.reform,
+      line.options.weekNumbers,
+      today,
+      options.markOn,
+      options.markOff};
   switch (line.request) {
     case Request::kScreen:
       options = line.options;
       return std::nullopt;
     case Request::kRefused:
-      std::fputs(ForLocale(line.refusal, utf8).c_str(), stderr);
+      // Escaped as the character set shows it, so that no byte of a word acts on the terminal.
+      std::fputs(
+          (texts::EscapedForDisplay(
+               ForLocale(std::string_view(line.refusal).substr(0, line.refusal.size() - 1), utf8),
+               utf8) +
+           "\n")
+              .c_str(),
+          stderr);
       return kBadArgument;
     case Request::kHelp:
-      return PrintAll(ForLocale(kUsageStart + ReformTable() + kUsageEnd, utf8));
+      return PrintAll(
+          ForLocale(std::string(Said().usageStart) + ReformTable() + std::string(Said().usageEnd),
+                    utf8),
+          utf8);
     case Request::kVersion:
-      return PrintAll("calendario " + std::string(version) + "\n" + ForLocale(kLicence, utf8));
+      return PrintAll("calendario " + std::string(version) + "\n" + ForLocale(Said().licence, utf8),
+                      utf8);
     case Request::kMonth:
-      return PrintAll(ForLocale(PrintedMonth(line.month, line.year, style), utf8));
+      return PrintAll(ForLocale(PrintedMonth(line.month, line.year, style), utf8), utf8);
+    case Request::kThreeMonths:
+      return PrintAll(ForLocale(PrintedThreeMonths(line.month, line.year, style), utf8), utf8);
     case Request::kYear:
-      return PrintAll(ForLocale(PrintedYear(line.year, style), utf8));
+      return PrintAll(ForLocale(PrintedYear(line.year, style), utf8), utf8);
     case Request::kDay:
-      return PrintAll(ForLocale(PrintedDay(line.day, line.month, line.year, style), utf8));
+      return PrintAll(ForLocale(PrintedDay(line.day, line.month, line.year, style), utf8), utf8);
   }
   return kBadArgument;
 }

@@ -1,58 +1,53 @@
-// The printed month and year: the screen's grid, its lines built in code page 437 from the
-// month's week rows (the same rows the screen fills) and turned into UTF-8 or into ASCII.
-// Columns count from 1 and every grid is 36 columns wide; a year sets two grids side by side,
-// 74 columns in all.
+// The printed month, three months and year: the month is the screen's grid, its lines built in
+// code page 437 from the month's week rows (the same rows the screen fills) and turned into
+// UTF-8 or into ASCII, 36 columns wide (39 with the ISO weeks); three months and a year set
+// compact months side by side, 64 columns in all (73 with the ISO weeks).
 #include "printed_calendar/printed_calendar.h"
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "calendar_math/calendar_math.h"
 #include "calendar_math/month_shape.h"
-#include "chronology/easter.h"
 #include "console/cp437.h"
+#include "printed_calendar/compact_month.h"
+#include "printed_calendar/printed_chronology.h"
+#include "printed_calendar/week_rows.h"
 #include "texts/calendar_words.h"
+#include "texts/catalogue.h"
 #include "texts/date_words.h"
 
 namespace printed_calendar {
 namespace {
 
 using calendar_math::WeekStart;
-using texts::CivilDate;
 
 constexpr std::size_t kGridWidth = 36;
 // Where the screen's title line puts the month's name and the year text, from the grid's column.
 constexpr std::size_t kTitleNameOffset = 8;
 constexpr std::size_t kTitleYearOffset = 20;
-constexpr std::size_t kMonthsSideBySide = 2;
-constexpr std::size_t kGapBetweenMonths = 2;
-constexpr std::size_t kYearWidth = kMonthsSideBySide * kGridWidth + kGapBetweenMonths;
+constexpr std::int16_t kMonthsAcross = 3;  // compact months side by side in a year
+constexpr std::size_t kGap = 2;            // blanks between them
+constexpr std::size_t kWeekColumns = 3;    // an ISO week before a row: "53 "
+constexpr int kFirstYear = -4712;          // the range's years
+constexpr int kLastYear = 3000;
 
 // A code page 437 grid line in ASCII: corners and tees as "+", lines as "-" and "|".
 std::string AsciiGridLine(const std::string& line) {
+  constexpr char kJoins[] = {
+      console::kBoxTopLeft,     console::kBoxTopRight, console::kBoxBottomLeft,
+      console::kBoxBottomRight, console::kBoxTopTee,   console::kBoxBottomTee,
+      console::kBoxLeftTee,     console::kBoxRightTee, console::kBoxCross};
   std::string ascii = line;
   for (char& byte : ascii) {
-    switch (static_cast<unsigned char>(byte)) {
-      case 0xC4:
-        byte = '-';
-        break;
-      case 0xB3:
-        byte = '|';
-        break;
-      case 0xDA:
-      case 0xBF:
-      case 0xC0:
-      case 0xD9:
-      case 0xC2:
-      case 0xC1:
-      case 0xC3:
-      case 0xB4:
-      case 0xC5:
-        byte = '+';
-        break;
-      default:
-        break;
+    if (byte == console::kBoxHorizontal) {
+      byte = '-';
+    } else if (byte == console::kBoxVertical) {
+      byte = '|';
+    } else if (std::find(std::begin(kJoins), std::end(kJoins), byte) != std::end(kJoins)) {
+      byte = '+';
     }
   }
   return ascii;
@@ -76,49 +71,48 @@ std::string HeaderLine(WeekStart start) {
   std::string line(1, console::kBoxVertical);
   for (int column = 0; column < kWeekdays; ++column) {
     const int weekday = start == WeekStart::kMonday ? (column + 1) % kWeekdays : column;
-    line += texts::kWeekdayHeads[weekday];
+    line += texts::Shown().calendar.weekdayHeads[static_cast<std::size_t>(weekday)];
     line += ' ';
     line += console::kBoxVertical;
   }
   return line;
 }
 
-// A week row: each day's two characters, right-aligned, between blanks; an empty cell blank.
-std::string WeekLine(const std::array<std::int16_t, kWeekdays>& days) {
-  std::string line(1, console::kBoxVertical);
-  for (const std::int16_t day : days) {
+// A line of code page 437 grid bytes as style draws it: UTF-8 box drawing or ASCII.
+std::string Drawn(const std::string& line, const PrintStyle& style) {
+  return style.utf8 ? console::Cp437ToUtf8(line) : AsciiGridLine(line);
+}
+
+// A week row: each day's two columns between blanks, an empty cell blank.
+std::string WeekLine(const WeekRow& row, const PrintStyle& style) {
+  const std::string vertical = Drawn(std::string(1, console::kBoxVertical), style);
+  std::string line = vertical;
+  for (std::size_t cell = 0; cell < row.days.size(); ++cell) {
     line += ' ';
-    if (day == 0) {
-      line += "  ";
-    } else {
-      line += day < 10 ? " " : "";
-      line += std::to_string(day);
-    }
+    line += DayColumns(row, cell, style);
     line += ' ';
-    line += console::kBoxVertical;
+    line += vertical;
   }
   return line;
 }
 
-// The month's grid as printed lines, 36 columns each, without its empty week rows.
+// The month's grid as printed lines, 36 columns each (39 with the ISO weeks before it),
+// without its empty week rows.
 std::vector<std::string> GridOf(std::int16_t month, std::int16_t year, const PrintStyle& style) {
-  const calendar_math::MonthShape shape = calendar_math::MonthShapeOf(month, year, style.reform);
-  const calendar_math::WeekDays weeks = calendar_math::MonthWeekDays(
-      shape.weekdayOfFirst, shape.dayCount, shape.dayBeforeFirst, style.reform, style.weekStart);
+  const std::string noWeek(style.weekNumbers ? kWeekColumns : 0, ' ');
   std::vector<std::string> lines = {
-      RuleLine(console::kBoxTopLeft, console::kBoxTopTee, console::kBoxTopRight),
-      HeaderLine(style.weekStart),
-      RuleLine(console::kBoxLeftTee, console::kBoxCross, console::kBoxRightTee)};
-  for (const auto& days : weeks) {
-    if (days != std::array<std::int16_t, kWeekdays>{}) {
-      lines.push_back(WeekLine(days));
-    }
+      noWeek +
+          Drawn(RuleLine(console::kBoxTopLeft, console::kBoxTopTee, console::kBoxTopRight), style),
+      noWeek + Drawn(HeaderLine(style.weekStart), style),
+      noWeek +
+          Drawn(RuleLine(console::kBoxLeftTee, console::kBoxCross, console::kBoxRightTee), style)};
+  for (const WeekRow& row : WeekRowsOf(month, year, style.reform, style.weekStart)) {
+    lines.push_back((style.weekNumbers ? WeekColumns(row.isoWeek) + " " : "") +
+                    WeekLine(row, style));
   }
-  lines.push_back(
-      RuleLine(console::kBoxBottomLeft, console::kBoxBottomTee, console::kBoxBottomRight));
-  for (std::string& line : lines) {
-    line = style.utf8 ? console::Cp437ToUtf8(line) : AsciiGridLine(line);
-  }
+  lines.push_back(noWeek + Drawn(RuleLine(console::kBoxBottomLeft, console::kBoxBottomTee,
+                                          console::kBoxBottomRight),
+                                 style));
   return lines;
 }
 
@@ -134,6 +128,11 @@ std::string Centred(const std::string& text, std::size_t width) {
   return std::string(left, ' ') + text;
 }
 
+// The month's name in capitals without its filling blanks: "OTTOBRE".
+std::string MonthTitle(std::int16_t month) {
+  return TrimmedRight(texts::MonthName(month));
+}
+
 std::string Lines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) {
@@ -143,49 +142,13 @@ std::string Lines(const std::vector<std::string>& lines) {
   return text;
 }
 
-// The Easter line of the year, or "" before AD 326.
-std::string EasterLine(std::int16_t year, calendar_math::JulianDay reform) {
-  if (year < chronology::kFirstEasterYear) {
-    return "";
-  }
-  constexpr std::int16_t kMarch = 3;
-  constexpr std::int16_t kEquinoxDay = 21;  // the computus's spring equinox
-  std::int16_t month = 0;
-  std::int16_t day = 0;
-  calendar_math::JulianDay jd = 0.0;
-  if (calendar_math::DateToJulianDay(kEquinoxDay, kMarch, year, calendar_math::kJulianEverywhere) <
-      reform) {
-    chronology::JulianEaster(year, month, day);
-    jd = calendar_math::DateToJulianDay(day, month, year, calendar_math::kJulianEverywhere);
-  } else {
-    chronology::GregorianEaster(year, month, day);
-    jd = calendar_math::DateToJulianDay(day, month, year, calendar_math::kGregorianEverywhere);
-  }
-  const CivilDate shown = texts::DateOf(calendar_math::JulianDayToDate(jd, reform));
-  return "Pasqua: " + texts::WeekdayWord(calendar_math::WeekdayOf(jd)) + " " +
-         std::to_string(shown.day) + " " + texts::MonthWord(shown.month) + "\n";
-}
-
-// A month of the year: its name in the middle of the grid's width, then its grid; every line
-// takes the grid's 36 columns.
-std::vector<std::string> MonthBlock(std::int16_t month, std::int16_t year,
-                                    const PrintStyle& style) {
-  std::string title = Centred(TrimmedRight(texts::MonthName(month)), kGridWidth);
-  title.resize(kGridWidth, ' ');
-  std::vector<std::string> lines = {title};
-  for (std::string& line : GridOf(month, year, style)) {
-    lines.push_back(std::move(line));
-  }
-  return lines;
-}
-
 }  // namespace
 
 std::string PrintedMonth(std::int16_t month, std::int16_t year, const PrintStyle& style) {
   std::string title(kTitleYearOffset, ' ');
   title.replace(kTitleNameOffset, texts::kMonthNameWidth, texts::MonthName(month));
   title += texts::TitleYearText(year);
-  std::vector<std::string> lines = {title};
+  std::vector<std::string> lines = {std::string(style.weekNumbers ? kWeekColumns : 0, ' ') + title};
   for (std::string& line : GridOf(month, year, style)) {
     lines.push_back(std::move(line));
   }
@@ -193,24 +156,40 @@ std::string PrintedMonth(std::int16_t month, std::int16_t year, const PrintStyle
 }
 
 std::string PrintedYear(std::int16_t year, const PrintStyle& style) {
-  std::vector<std::string> lines = {Centred(texts::YearWords(year), kYearWidth)};
-  for (std::int16_t left = 1; left <= 12; left += kMonthsSideBySide) {
-    lines.emplace_back();
-    const std::vector<std::string> leftLines = MonthBlock(left, year, style);
-    const std::vector<std::string> rightLines =
-        MonthBlock(static_cast<std::int16_t>(left + 1), year, style);
-    const std::string blank(kGridWidth, ' ');
-    const std::string gap(kGapBetweenMonths, ' ');
-    for (std::size_t row = 0; row < std::max(leftLines.size(), rightLines.size()); ++row) {
-      lines.push_back((row < leftLines.size() ? leftLines[row] : blank) + gap +
-                      (row < rightLines.size() ? rightLines[row] : ""));
+  const std::size_t width = CompactWidth(style);
+  std::vector<std::string> lines = {
+      Centred(texts::YearWords(year), kMonthsAcross * width + (kMonthsAcross - 1) * kGap)};
+  for (std::int16_t first = 1; first <= 12; first += kMonthsAcross) {
+    if (first > 1) {
+      lines.emplace_back();
+    }
+    std::vector<std::vector<std::string>> blocks;
+    for (std::int16_t month = first; month < first + kMonthsAcross; ++month) {
+      blocks.push_back(CompactMonth(month, year, MonthTitle(month), style));
+    }
+    for (std::string& line : SideBySide(blocks, width)) {
+      lines.push_back(std::move(line));
     }
   }
-  const std::string easter = EasterLine(year, style.reform);
-  if (!easter.empty()) {
-    lines.emplace_back();
+  lines.emplace_back();
+  return Lines(lines) + ChronologyOfYear(year, style.reform);
+}
+
+std::string PrintedThreeMonths(std::int16_t month, std::int16_t year, const PrintStyle& style) {
+  std::vector<std::vector<std::string>> blocks;
+  for (int step = -1; step <= 1; ++step) {
+    // The month step months away, and its year: -1 from January is the year before's December.
+    const int index = year * 12 + (month - 1) + step;  // months since 1 January of year 0
+    const int shownYear = index >= 0 ? index / 12 : -((11 - index) / 12);
+    const auto shownMonth = static_cast<std::int16_t>(index - shownYear * 12 + 1);
+    if (shownYear < kFirstYear || shownYear > kLastYear) {
+      continue;
+    }
+    const auto y = static_cast<std::int16_t>(shownYear);
+    blocks.push_back(CompactMonth(shownMonth, y,
+                                  MonthTitle(shownMonth) + " " + texts::PlainYearWords(y), style));
   }
-  return Lines(lines) + easter;
+  return Lines(SideBySide(blocks, CompactWidth(style)));
 }
 
 }  // namespace printed_calendar

@@ -6,15 +6,16 @@
 #include <cstddef>
 #include <string>
 
-#include "texts/numbers.h"
+#include "calendar_math/ascii.h"
+#include "texts/catalogue.h"
+#include "texts/escaping.h"
 
 namespace printed_calendar {
 namespace {
 
 using calendar_math::CivilDate;
+using calendar_math::IsAllDigits;
 using calendar_math::JulianDay;
-using texts::IsAllDigits;
-using texts::ReadFieldNumber;
 
 constexpr CountryReform kCountryReforms[] = {
     {"IT", {4, 10, 1582}, {15, 10, 1582}}, {"ES", {4, 10, 1582}, {15, 10, 1582}},
@@ -27,9 +28,6 @@ constexpr CountryReform kCountryReforms[] = {
     {"RO", {31, 3, 1919}, {14, 4, 1919}},  {"GR", {15, 2, 1923}, {1, 3, 1923}},
 };
 
-constexpr std::string_view kJulianName = "giuliano";
-constexpr std::string_view kGregorianName = "gregoriano";
-
 // The dates a reform given as AAAA-MM-GG may take, as Gregorian dates.
 constexpr CivilDate kEarliestDate = {15, 10, 1582};
 constexpr CivilDate kLatestDate = {31, 12, 3000};
@@ -40,18 +38,13 @@ JulianDay GregorianDay(const CivilDate& date) {
                                         calendar_math::kGregorianEverywhere);
 }
 
-// A to Z as small letters, any other character as it is.
-char Small(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Whether the two texts are equal but for capitals and small letters.
 bool SameLetters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) {
     return false;
   }
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Small(a[i]) != Small(b[i])) {
+    if (calendar_math::AsciiSmall(a[i]) != calendar_math::AsciiSmall(b[i])) {
       return false;
     }
   }
@@ -66,8 +59,12 @@ bool ParseReformDate(std::string_view value, JulianDay& reform) {
       !IsAllDigits(value.substr(8, 2))) {
     return false;
   }
-  const CivilDate date{ReadFieldNumber(value.substr(8, 2)), ReadFieldNumber(value.substr(5, 2)),
-                       ReadFieldNumber(value.substr(0, 4))};
+  // Four digits or two: at most 9999, well inside 16 bits.
+  const auto number = [value](std::size_t at, std::size_t length) {
+    constexpr int kHeld = 9999;
+    return static_cast<std::int16_t>(calendar_math::DigitsValue(value.substr(at, length), kHeld));
+  };
+  const CivilDate date{number(8, 2), number(5, 2), number(0, 4)};
   if (calendar_math::IsValidDate(date.day, date.month, date.year,
                                  calendar_math::kGregorianEverywhere) == 0) {
     return false;
@@ -103,20 +100,22 @@ bool ParseReform(std::string_view value, JulianDay& reform, std::string& errorLi
       return true;
     }
   }
-  if (SameLetters(value, kJulianName)) {
+  const texts::CalendarWords& words = texts::Shown().calendar;
+  if (SameLetters(value, words.julian)) {
     reform = calendar_math::kJulianEverywhere;
     return true;
   }
-  if (SameLetters(value, kGregorianName)) {
+  if (SameLetters(value, words.gregorian)) {
     reform = calendar_math::kGregorianEverywhere;
     return true;
   }
   if (ParseReformDate(value, reform)) {
     return true;
   }
-  errorLine = "riforma non riconosciuta \"" + std::string(value) +
-              "\" (si accettano: " + CodeList() +
-              "; una data AAAA-MM-GG dal 1582-10-15 al 3000-12-31; giuliano; gregoriano)";
+  constexpr std::size_t kShownCharacters = 40;  // as much of the value as the line shows
+  errorLine = texts::Filled(
+      texts::Shown().messages.badReform,
+      {{"value", texts::CutForDisplay(value, kShownCharacters)}, {"codes", CodeList()}});
   return false;
 }
 

@@ -9,22 +9,24 @@
 #include <cstring>
 #include <string>
 
-#include "texts/locale_text.h"
+#include "texts/catalogue.h"
+#include "texts/character_set.h"
 
 namespace printed_calendar {
 namespace {
 
-// Why a write failed, in Italian for the usual causes.
-std::string Reason(int error) {
+// Why a write failed, in the catalogue's words for the usual causes.
+std::string_view Reason(int error) {
+  const texts::Messages& messages = texts::Shown().messages;
   switch (error) {
     case EPIPE:
-      return "chi legge ha chiuso la pipe";
+      return messages.closedPipe;
     case ENOSPC:
-      return "non c'è più spazio sul dispositivo";
+      return messages.noSpace;
     case EBADF:
-      return "lo standard output è chiuso";
+      return messages.outputClosed;
     case EIO:
-      return "errore di ingresso/uscita";
+      return messages.inputOutputError;
     default:
       return std::strerror(error);
   }
@@ -32,7 +34,7 @@ std::string Reason(int error) {
 
 }  // namespace
 
-int PrintAll(std::string_view text) {
+int PrintAll(std::string_view text, bool utf8) {
   while (!text.empty()) {
     const ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
     if (written < 0 && errno == EINTR) {
@@ -41,8 +43,9 @@ int PrintAll(std::string_view text) {
     if (written <= 0) {
       const int error = written < 0 ? errno : EIO;
       const std::string line =
-          "calendario: impossibile scrivere sullo standard output: " + Reason(error) + "\n";
-      std::fputs(texts::ForLocale(line).c_str(), stderr);
+          "calendario: " +
+          texts::Filled(texts::Shown().messages.writeFailed, {{"reason", Reason(error)}}) + "\n";
+      std::fputs(texts::ForLocale(line, utf8).c_str(), stderr);
       return kWriteFailed;
     }
     text.remove_prefix(static_cast<std::size_t>(written));

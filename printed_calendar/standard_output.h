@@ -10,9 +10,10 @@ namespace printed_calendar {
 // The status for a failed write on standard output.
 inline constexpr int kWriteFailed = 1;
 
-// Writes text to standard output and returns 0, or, when a write fails, one Italian line on
-// standard error saying why and kWriteFailed. A closed pipe fails only when the process does
-// not end by SIGPIPE (the program ignores it first).
-int PrintAll(std::string_view text);
+// Writes text to standard output and returns 0, or, when a write fails, one line on standard
+// error saying why (in UTF-8 when utf8, else with its accents as apostrophes) and
+// kWriteFailed. A closed pipe fails only when the process does not end by SIGPIPE (the
+// program ignores it first).
+int PrintAll(std::string_view text, bool utf8);
 
 }  // namespace printed_calendar

@@ -1,14 +1,14 @@
-// Dates in Italian words for the printed calendar: the month's and the weekday's names in small
-// letters, a year with its era ("1582 d.C.", "44 a.C."), and the parts of a date text. Texts are
-// UTF-8; months count from 1, weekdays from 0 (Sunday), years are astronomical (1 BC = 0).
+// Dates in words for the printed calendar and the messages: the month's and the weekday's names
+// in small letters, a year with its era ("1582 d.C.", "44 a.C.") and a day after its article.
+// Texts are UTF-8; months count from 1, weekdays from 0 (Sunday), years are astronomical
+// (1 BC = 0).
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
-#include "calendar_math/calendar_math.h"
 #include "calendar_math/civil_date.h"
+#include "texts/catalogue.h"
 
 namespace texts {
 
@@ -21,15 +21,10 @@ std::string YearWords(std::int16_t year);
 // The year as a date that names its calendar writes it: "1582" without the era after Christ,
 // "44 a.C." with it before.
 std::string PlainYearWords(std::int16_t year);
-// A day of the month after its article or preposition as Italian writes it: "il 4", "al 4",
-// "dal 15", but "l'8", "all'11", "dall'8" before the vowel of otto and undici. article is
-// "il", "al" or "dal".
-std::string DayAfter(std::string_view article, int day);
-// The weekday, 0 (Sunday) to 6, of the day that begins at jd (a midnight of the range).
-int WeekdayOf(calendar_math::JulianDay jd);
+// A day of the month after an article of the catalogue's calendar words: "il 4", "al 4",
+// "dal 15", but the elided form before a day whose name begins with a vowel ("l'8", "all'11").
+std::string DayAfter(const Article& article, int day);
 
 using calendar_math::CivilDate;
-// The day, month and year of the date text of jd (calendar_math::JulianDayToDate).
-CivilDate DateOf(const calendar_math::DateText& text);
 
 }  // namespace texts

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "calendar_math/month_shape.h"
+#include "texts/catalogue.h"
 #include "texts/date_words.h"
 
 namespace texts {
@@ -14,36 +16,35 @@ namespace {
 constexpr CivilDate kFirstDayOfRange = {1, 1, -4712};
 constexpr CivilDate kLastDayOfRange = {31, 12, 3000};
 
-constexpr std::string_view kJulianLine = "Calendario giuliano in tutto l'intervallo.";
-constexpr std::string_view kGregorianLine =
-    "Calendario gregoriano prolettico in tutto l'intervallo.";
-
 }  // namespace
 
 std::string ReformLine(calendar_math::JulianDay reform) {
+  const ScreenTexts& screen = Shown().screen;
+  const CalendarWords& words = Shown().calendar;
   // The first Gregorian day's midnight; NaN, like a reform past the range, is Julian throughout.
   const calendar_math::JulianDay first = std::floor(reform + 0.5) - 0.5;
   if (std::isnan(first) || first > calendar_math::DateToJulianDay(
                                        kLastDayOfRange.day, kLastDayOfRange.month,
                                        kLastDayOfRange.year, calendar_math::kJulianEverywhere)) {
-    return std::string(kJulianLine);
+    return std::string(screen.julianThroughout);
   }
   if (first <= calendar_math::DateToJulianDay(kFirstDayOfRange.day, kFirstDayOfRange.month,
                                               kFirstDayOfRange.year,
                                               calendar_math::kGregorianEverywhere)) {
-    return std::string(kGregorianLine);
+    return std::string(screen.gregorianThroughout);
   }
-  const CivilDate last = DateOf(calendar_math::JulianDayToDate(first - 1.0, reform));
-  const CivilDate next = DateOf(calendar_math::JulianDayToDate(first, reform));
+  const calendar_math::ReformChange change = calendar_math::ReformChangeOf(reform);
+  const CivilDate& last = change.lastJulian;
+  const CivilDate& next = change.firstGregorian;
   // Built by appending: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string.
-  std::string line = "Giuliano fino ";
-  line += DayAfter("al", last.day);
+  std::string line(screen.reformUntil);
+  line += DayAfter(words.to, last.day);
   line += ' ';
   line += MonthWord(last.month);
   line += ' ';
   line += PlainYearWords(last.year);
-  line += " e gregoriano ";
-  line += DayAfter("dal", next.day);
+  line += screen.reformThen;
+  line += DayAfter(words.from, next.day);
   if (next.month != last.month || next.year != last.year) {
     line += ' ';
     line += MonthWord(next.month);
@@ -52,7 +53,7 @@ std::string ReformLine(calendar_math::JulianDay reform) {
     line += ' ';
     line += PlainYearWords(next.year);
   }
-  line += '.';
+  line += screen.reformEnd;
   return line;
 }
 

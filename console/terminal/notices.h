@@ -1,5 +1,6 @@
-// The texts the terminal device shows on its own, given by the program: the notice for a
-// window too small for the screen, and the way out under it. Texts are plain ASCII.
+// The texts the terminal shows on its own, given by the program: the notice for a window too
+// small for the screen and the way out under it (plain ASCII), and the lines that say why the
+// program cannot run on the terminal (in the character set the program writes).
 #pragma once
 
 #include <string>
@@ -16,6 +17,20 @@ struct Notices {
   std::vector<std::string> tooSmall;
   // The line under the notice: how to leave (Esc).
   std::string wayOut;
+  // Why the program cannot run on the terminal, each written on standard error after the
+  // program's name and ": "; kRefusalTerm stands for TERM's value.
+  struct Refusals {
+    std::string notTerminals;      // standard input or output is not a terminal
+    std::string inputUnreadable;   // standard input is not open for reading
+    std::string outputUnwritable;  // standard output is not open for writing
+    std::string notOneTerminal;    // they are two terminals
+    std::string termUnset;         // TERM is unset or empty
+    std::string unknownTerminal;   // no description for TERM
+    std::string noCursorMotion;    // the description cannot move the cursor
+  } refusals{};
 };
+
+// Stands in a refusal for the value of TERM.
+inline constexpr char kRefusalTerm[] = "{term}";
 
 }  // namespace console

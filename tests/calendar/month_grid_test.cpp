@@ -93,7 +93,6 @@ TEST_F(MonthGridTest, TheGridTextsAreCodePage437Bytes) {
   EXPECT_EQ(model.RowText(10).substr(0, 6), "\xC0\xC4\xC4\xC4\xC4\xC1");
   EXPECT_EQ(model.RowText(10)[35], '\xD9');
   EXPECT_EQ(model.RowText(4)[0], '\xB3');
-  EXPECT_EQ(calendar::GridRows()[0], model.RowText(4).substr(0, 36));
 }
 
 struct MonthCase {
@@ -155,7 +154,6 @@ TEST_F(MonthGridTest, MonthsFillTheirWeekRows) {
       SCOPED_TRACE(testing::Message() << "week row " << week + 1);
       const int screenRow = kGridRow + 3 + static_cast<int>(week);
       EXPECT_EQ(GridLine(screenRow), Week(c.weeks[week]));
-      EXPECT_EQ(calendar::GridRows()[week], model.RowText(screenRow).substr(21, 36));
     }
     EXPECT_EQ(GridLine(kGridRow + 9), kBottom);
   }
@@ -228,15 +226,6 @@ TEST_F(MonthGridTest, MonthsOfAChangeShowTheDaysTheyHad) {
       EXPECT_EQ(GridLine(kGridRow + 3 + static_cast<int>(week)), Week(c.weeks[week]));
     }
   }
-}
-
-TEST_F(MonthGridTest, OctoberOf1582OnTheCalendarScreen) {
-  console::SetColours(7, 9);
-  console::ClearScreen();
-  ShowMonth(10, 1582);
-  EXPECT_EQ(GridLine(14), "│    │  1 │  2 │  3 │  4 │ 15 │ 16 │");
-  EXPECT_EQ(GridLine(17), "│ 31 │    │    │    │    │    │    │");
-  test_support::ExpectGoldenScreen(model, "month_grid_october_1582");
 }
 
 TEST_F(MonthGridTest, AShortMonthAfterALongOneLeavesNoOldDays) {

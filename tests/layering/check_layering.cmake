@@ -2,7 +2,8 @@
 #   the two front ends, calendar (the screen) and printed_calendar, -> texts -> chronology ->
 #   calendar_math, the dependency-free bottom; calendar -> field_editor -> console;
 #   console/terminal -> console, console/terminal/tone_helper (the tone helper's program) ->
-#   console/terminal and console, and console -> calendar_math (for its decimal text writer);
+#   console/terminal and console, and console and field_editor -> calendar_math (for its
+#   decimal text writer and its ASCII reading);
 #   printed_calendar takes from console only code page 437 (console/cp437.h, its grid's lines);
 #   only calendar/main.cpp reaches console/terminal/ and both front ends; nothing of the program
 #   includes the test kit or the tests; only console/terminal/ and its helper include curses,
@@ -16,7 +17,7 @@ set(allowed_chronology chronology calendar_math)
 set(allowed_console console calendar_math)
 set(allowed_console_terminal console console/terminal calendar_math)
 set(allowed_console_terminal_tone_helper console console/terminal calendar_math)
-set(allowed_field_editor field_editor console)
+set(allowed_field_editor field_editor console calendar_math)
 set(allowed_texts texts chronology calendar_math)
 set(allowed_printed_calendar printed_calendar texts chronology calendar_math)
 set(allowed_calendar calendar texts chronology calendar_math field_editor console)

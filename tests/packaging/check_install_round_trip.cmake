@@ -12,9 +12,9 @@ set(cases
   "prefix with a program of its own and an empty share|prefix/bin/other,prefix/share/"
   "another package's documentation|prefix/share/doc/other/README")
 set(installed bin/calendario ${LIBEXEC_DIR}/calendario/calendario-tono
-    share/man/man1/calendario.1.gz share/bash-completion/completions/calendario
-    share/doc/calendario/copyright share/doc/calendario/changelog.gz
-    share/lintian/overrides/calendario)
+    share/man/man1/calendario.1.gz share/man/it/man1/calendario.1.gz
+    share/bash-completion/completions/calendario share/doc/calendario/copyright
+    share/doc/calendario/changelog.gz share/lintian/overrides/calendario)
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "test_kit/local_date.h"
 #include "test_kit/pty_harness.h"
 #include "test_kit/screen_dump.h"
 
@@ -93,7 +94,9 @@ TEST(CommandLine, HelpAndVersionAnswerOnStdout) {
          {"\n  calendario ott 1582 ", "\n  calendario 1582 ", "\n  calendario 44 A ",
           "\n  calendario 4 10 1582 ", "\n  -m, --lunedi ", "\n  --riforma R ",
           "CALENDARIO_RIFORMA", " GB US        2 settembre 1752, poi 14 settembre 1752\n",
-          "\n  --   ", "\nTasti: Invio"}) {
+          "\n  --   ", "\nTasti: Invio", "\n  --stile S ", "\n  --gg N ",
+          "\n  calendario VIII kal feb 1266\n",
+          "\n     calendario [OPZIONI] [a.d.] [N|prid] kal|non|id MESE ANNO [EPOCA]\n"}) {
       EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
     }
     EXPECT_TRUE(run.out.ends_with("man calendario\n")) << run.out;
@@ -174,17 +177,60 @@ TEST(CommandLine, PrintsADayWithItsAccentsAsTheLocaleAllows) {
       {{"4", "ott", "1582"},
        std::nullopt,
        "gioved\xC3\xAC 4 ottobre 1582 d.C.\nCalendario in vigore: giuliano\nGiorno giuliano: "
-       "2299160\nGiorno dell'anno: 277\n14 ottobre 1582 nel calendario gregoriano\n"},
+       "2299160\nGiorno dell'anno: 277\n14 ottobre 1582 nel calendario gregoriano\n"
+       "Settimana ISO: 1582-W41 (dalla data gregoriana prolettica)\nData romana: a.d. IV Non. "
+       "Oct.\nIndizione: romana X, greca XI, bedana XI\nStile comune: 1582 d.C.\nStile "
+       "nativit\xC3\xA0: 1582 d.C.\nStile fiorentino: 1582 d.C.\nStile pisano: 1583 d.C.\nStile "
+       "veneto: 1582 d.C.\nStile bizantino: 1583 d.C.\nLettere domenicali: G, poi C\nNumero d'oro: "
+       "6\n"},
       {{"--riforma", "RU", "14", "2", "1918"},
        "C",
        "giovedi' 14 febbraio 1918 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
-       "2421639\nGiorno dell'anno: 32\n1 febbraio 1918 nel calendario giuliano\n"},
+       "2421639\nGiorno dell'anno: 32\n1 febbraio 1918 nel calendario giuliano\nSettimana ISO: "
+       "1918-W07\nData romana: a.d. XVI Kal. Mart.\nIndizione: romana I, greca I, bedana "
+       "I\nStile comune: 1918 d.C.\nStile nativita': 1918 d.C.\nStile fiorentino: 1917 "
+       "d.C.\nStile pisano: 1918 d.C.\nStile veneto: 1917 d.C.\nStile bizantino: 1918 "
+       "d.C.\nLettere domenicali: G, poi F\nNumero d'oro: 19\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.out);
     const pty_harness::PipedRun run =
         Succeeded(row.args, {{"TERM", std::nullopt}, {"LC_ALL", row.locale}});
     EXPECT_EQ(run.out, row.out);
+  }
+}
+
+// A day written as a document writes it prints the same as the day in modern words.
+TEST(CommandLine, TheDocumentFormsPrintTheDayTheyName) {
+  const Variables noTerm = {{"TERM", std::nullopt}};
+  const struct {
+    std::vector<std::string> written;
+    std::vector<std::string> modern;
+  } rows[] = {
+      {{"--stile", "fiorentino", "26", "feb", "1265"}, {"26", "feb", "1266"}},
+      {{"--stile=pisano", "1", "ott", "1127"}, {"1", "ott", "1126"}},
+      {{"--stile", "NATIVITA", "25", "12", "1301"}, {"25", "dic", "1300"}},
+      {{"--stile", "fiorentino", "11", "feb", "1731", "--riforma", "GB"},
+       {"--riforma", "GB", "11", "feb", "1732"}},
+      {{"VIII", "kal", "feb", "1266"}, {"25", "gen", "1266"}},
+      {{"a.d.", "VIII", "Kal.", "Ian.", "1266"}, {"25", "dic", "1266"}},
+      {{"ID", "MAR", "44", "A"}, {"15", "mar", "44", "A"}},
+      {{"prid", "non", "quint", "45", "a"}, {"6", "lug", "45", "A"}},
+      {{"--stile", "pisano", "kal", "oct", "1127"}, {"1", "ott", "1126"}},
+      {{"a.d.", "bis", "VI", "kal", "mart", "1300"}, {"25", "feb", "1300"}},
+      {{"--gg", "2299161"}, {"15", "ott", "1582"}},
+      {{"--gg=0"}, {"1", "gen", "4713", "A"}},
+      {{"--riforma", "GB", "--gg", "2361222"}, {"--riforma", "GB", "14", "set", "1752"}},
+  };
+  for (const auto& row : rows) {
+    std::string label;
+    for (const std::string& word : row.written) {
+      label += "[" + word + "]";
+    }
+    SCOPED_TRACE(label);
+    const std::string expected = Succeeded(row.modern, noTerm).out;
+    EXPECT_EQ(Succeeded(row.written, noTerm).out, expected);
+    EXPECT_NE(expected.find("Data romana: "), std::string::npos);
   }
 }
 
@@ -212,6 +258,117 @@ TEST(CommandLine, TheLocaleNamesTheCharacterSet) {
   }
 }
 
+// The options and month words as the rest of the system spells them: letters together after one
+// "-", any unambiguous beginning of a long name, a value after "=" or in the next argument,
+// options before, between and after the words up to "--", and a month by its whole name.
+TEST(CommandLine, TakesEverySpellingOfTheOptionsAndMonths) {
+  const Variables noTerm = {{"TERM", std::nullopt}};
+  const struct {
+    std::vector<std::string> args;
+    std::string golden;
+  } rows[] = {
+      {{"-m", "ott", "1582"}, "printed_october_1582_monday"},
+      {{"--lun", "ott", "1582"}, "printed_october_1582_monday"},
+      {{"--l", "ott", "1582"}, "printed_october_1582_monday"},
+      {{"ott", "--lunedi", "1582"}, "printed_october_1582_monday"},
+      {{"ottobre", "1582", "-m"}, "printed_october_1582_monday"},
+      {{"Ottobre", "-m", "1582", "--"}, "printed_october_1582_monday"},
+      {{"OTTOBRE", "1582", "D", "-m"}, "printed_october_1582_monday"},
+      {{"oTt", "1582"}, "printed_october_1582"},
+      {{"--riforma", "GB", "set", "1752"}, "printed_september_1752_gb"},
+      {{"--riforma=GB", "settembre", "1752"}, "printed_september_1752_gb"},
+      {{"--rif", "GB", "Settembre", "1752"}, "printed_september_1752_gb"},
+      {{"--r=gb", "9", "1752"}, "printed_september_1752_gb"},
+      {{"set", "1752", "--riforma", "GB"}, "printed_september_1752_gb"},
+      {{"--riforma", "IT", "--riforma", "RU", "feb", "1918"}, "printed_february_1918_ru"},
+      {{"-m", "--", "ott", "1582"}, "printed_october_1582_monday"},
+  };
+  for (const auto& row : rows) {
+    std::string label;
+    for (const std::string& arg : row.args) {
+      label += "[" + arg + "]";
+    }
+    SCOPED_TRACE(label);
+    const pty_harness::PipedRun run = Succeeded(row.args, noTerm);
+    EXPECT_EQ(run.out, test_support::GoldenFile(row.golden));
+  }
+  for (const char* help : {"-h", "-mh", "--he", "--help", "-hm"}) {
+    SCOPED_TRACE(help);
+    EXPECT_TRUE(Succeeded({help, "ott", "1582"}, noTerm).out.starts_with("Uso: calendario"));
+  }
+  EXPECT_TRUE(Succeeded({"--vers"}, noTerm).out.starts_with("calendario "));
+}
+
+// Without a date, where standard input or output is not a terminal, and with -1 or -3 alone:
+// this month by the local clock, boxed, or with its neighbours; -3 and -1 take a month too,
+// the last of them counting.
+TEST(CommandLine, PrintsThisMonthWithoutADate) {
+  const test_support::FormDate today = test_support::TodaysFormDate();
+  const Variables noTerm = {{"TERM", std::nullopt}};
+  const std::string month = Succeeded({today.month, today.year}, noTerm).out;
+  const std::string three = Succeeded({"-3", today.month, today.year}, noTerm).out;
+  const struct {
+    const char* label;
+    std::vector<std::string> args;
+    const std::string& out;
+  } rows[] = {
+      {"no date in a pipe", {}, month},
+      {"only options in a pipe", {"--riforma", "IT"}, month},
+      {"-1", {"-1"}, month},
+      {"-3", {"-3"}, three},
+      {"-1 then -3", {"-1", "-3"}, three},
+      {"-31", {"-31"}, month},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.label);
+    EXPECT_EQ(Succeeded(row.args, noTerm).out, row.out);
+  }
+  EXPECT_EQ(Succeeded({"-1", "ott", "1582"}, noTerm).out,
+            test_support::GoldenFile("printed_october_1582"));
+  EXPECT_EQ(Succeeded({"-3", "ottobre", "1582"}, noTerm).out,
+            test_support::GoldenFile("printed_three_months_october_1582"));
+  EXPECT_EQ(Succeeded({"dic", "2020", "-w"}, noTerm).out,
+            test_support::GoldenFile("printed_december_2020_weeks"));
+  EXPECT_EQ(Succeeded({"--settimane", "-3", "dic", "2024"}, noTerm).out,
+            test_support::GoldenFile("printed_three_months_december_2024_weeks"));
+  EXPECT_EQ(Succeeded({"-w", "2024"}, noTerm).out,
+            test_support::GoldenFile("printed_year_2024_weeks"));
+}
+
+// Today in reverse video, as the terminal's description writes it (xterm-256color: rev and
+// sgr0), in a boxed month, three months and a year, on a terminal only: never in a pipe, nor
+// on a terminal whose description lacks reverse video.
+TEST(CommandLine, MarksTodayOnATerminalOnly) {
+  const test_support::FormDate today = test_support::TodaysFormDate();
+  const std::string day = test_support::LocalDate().substr(3, 2);  // mm-dd-yyyy
+  const std::string shown = day[0] == '0' ? " " + day.substr(1) : day;
+  const std::string mark = "\x1b[7m" + shown + "\x1b(B\x1b[m";
+  const std::vector<std::vector<std::string>> requests = {
+      {"-1"}, {"-3"}, {today.year}, {"-w", today.month, today.year}};
+  for (const auto& args : requests) {
+    SCOPED_TRACE(args[0]);
+    pty_harness::Options options = Calendario(args);
+    options.rows = 60;  // the whole year stays in sight
+    pty_harness::PtyProgram program(options);
+    EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
+    const std::string& output = program.Output();
+    const std::size_t at = output.find(mark);
+    ASSERT_NE(at, std::string::npos) << output;
+    EXPECT_EQ(output.find('\x1b', at + mark.size()), std::string::npos) << "one mark only";
+    int marked = 0;
+    for (int row = 1; row <= program.Rows(); ++row) {
+      for (int column = 1; column <= program.Columns(); ++column) {
+        marked += program.Cell(row, column).reverse ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(marked, 2) << "the two columns of today's number";
+    EXPECT_EQ(Succeeded(args, {}).out.find('\x1b'), std::string::npos) << "not in a pipe";
+    pty_harness::PtyProgram dumb(Calendario(args, {{"TERM", "dumb"}}));
+    EXPECT_EQ(dumb.WaitForExit().ShellStatus(), 0);
+    EXPECT_EQ(dumb.Output().find('\x1b'), std::string::npos) << "no reverse video in dumb";
+  }
+}
+
 // Every kind of bad input: one line on stderr that names the word and why, status 2, nothing
 // on stdout.
 TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
@@ -222,16 +379,16 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
   } rows[] = {
       {{"xyz", "1582"},
        {},
-       "mese non riconosciuto \"xyz\": gen feb mar apr mag giu lug ago set ott nov dic, o da 1 "
-       "a 12"},
+       "mese non riconosciuto \"xyz\": gen feb mar apr mag giu lug ago set ott nov dic, il nome "
+       "intero o da 1 a 12"},
       {{"13", "1582"},
        {},
-       "mese non riconosciuto \"13\": gen feb mar apr mag giu lug ago set ott nov dic, o da 1 "
-       "a 12"},
-      {{"ottobre", "1582"},
+       "mese non riconosciuto \"13\": gen feb mar apr mag giu lug ago set ott nov dic, il nome "
+       "intero o da 1 a 12"},
+      {{"ottob", "1582"},
        {},
-       "mese non riconosciuto \"ottobre\": gen feb mar apr mag giu lug ago set ott nov dic, o "
-       "da 1 a 12"},
+       "mese non riconosciuto \"ottob\": gen feb mar apr mag giu lug ago set ott nov dic, il "
+       "nome intero o da 1 a 12"},
       {{"0"}, {}, "anno non valido \"0\": l'anno 0 non esiste (1 a.C. si scrive 1 A)"},
       {{"ott", "0", "A"}, {}, "anno non valido \"0\": l'anno 0 non esiste (1 a.C. si scrive 1 A)"},
       {{"3001"}, {}, "anno fuori intervallo \"3001\": con l'epoca D va da 1 a 3000"},
@@ -267,6 +424,21 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        {},
        "il 2 gennaio 1583 d.C. non esiste: al 25 dicembre 1582 d.C. segue il 5 gennaio 1583 "
        "d.C."},
+      // A 29 February only the Julian calendar has, among the dates a reform dropped.
+      {{"--riforma", "DE", "29", "feb", "1700"},
+       {},
+       "il 29 febbraio 1700 d.C. non esiste: al 18 febbraio segue il 1 marzo"},
+      {{"--riforma", "1800-03-12", "29", "2", "1800"},
+       {},
+       "il 29 febbraio 1800 d.C. non esiste: al 28 febbraio segue il 12 marzo"},
+      {{"--riforma", "3000-03-01", "29", "2", "3000"},
+       {},
+       "il 29 febbraio 3000 d.C. non esiste: all'8 febbraio segue il 1 marzo"},
+      {{"--riforma", "3000-03-01", "30", "2", "3000"},
+       {},
+       "giorno non valido \"30\": febbraio 3000 d.C. finisce l'8"},
+      {{"-3", "2025"}, {}, "-3 vuole un mese e il suo anno, o nessuna data" + kHint},
+      {{"-1", "4", "ott", "1582"}, {}, "-1 vuole un mese e il suo anno, o nessuna data" + kHint},
       {{"ott", "1582", "X"}, {}, "epoca non valida \"X\": A (a.C.) o D (d.C.)"},
       // A word's control characters are written out: still one line, nothing for the terminal.
       {{"ott\n1582"},
@@ -274,6 +446,30 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        "anno non valido \"ott\\n1582\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 "
        "a.C."},
       {{"ott", "1582", "\tD\x7f"}, {}, "epoca non valida \"\\tD\\x7f\": A (a.C.) o D (d.C.)"},
+      // Bytes that are not UTF-8 and C1 controls are written out too, a long word is cut.
+      {{"\xff\xfe", "2025"},
+       {},
+       "mese non riconosciuto \"\\xff\\xfe\": gen feb mar apr mag giu lug ago set ott nov dic, il "
+       "nome intero o da 1 a 12"},
+      {{"ott", "1582",
+        "\xc2\x9b"
+        "2J"},
+       {},
+       "epoca non valida \"\\xc2\\x9b2J\": A (a.C.) o D (d.C.)"},
+      {{"ott", "1582", "\xc2\x9b"},
+       {{"LC_ALL", "C"}},
+       "epoca non valida \"\xc2\\x9b\": A (a.C.) o D (d.C.)"},
+      {{"ott", "1582", std::string(5000, 'x')},
+       {},
+       "epoca non valida \"" + std::string(40, 'x') + "\xE2\x80\xA6\": A (a.C.) o D (d.C.)"},
+      {{"ott", "1582", std::string(41, 'x')},
+       {{"LC_ALL", "C"}},
+       "epoca non valida \"" + std::string(40, 'x') + "...\": A (a.C.) o D (d.C.)"},
+      {{"--riforma=" + std::string(41, 'y')},
+       {},
+       "riforma non riconosciuta \"" + std::string(40, 'y') +
+           "\xE2\x80\xA6\" (si accettano: IT ES PT PL FR DE DK NO GB US SE FI BG RU RO GR; una "
+           "data AAAA-MM-GG dal 1582-10-15 al 3000-12-31; giuliano; gregoriano)"},
       {{"--riforma=G\x1b[2JB"},
        {},
        "riforma non riconosciuta \"G\\x1b[2JB\" (si accettano: IT ES PT PL FR DE DK NO GB US SE "
@@ -291,10 +487,86 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        {},
        "anno non valido \"-m\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C."},
       {{"--riforma"}, {}, "manca il valore di --riforma" + kHint},
+      {{"ott", "1582", "--riforma"}, {}, "manca il valore di --riforma" + kHint},
+      {{"--lunedi=1", "ott", "1582"}, {}, "l'opzione --lunedi non vuole un valore" + kHint},
+      {{"-mx", "ott", "1582"}, {}, "opzione non riconosciuta \"-x\"" + kHint},
+      {{"--", "ott", "1582", "-m"}, {}, "epoca non valida \"-m\": A (a.C.) o D (d.C.)"},
       {{"--riforma", "XX", "ott", "1582"},
        {},
        "riforma non riconosciuta \"XX\" (si accettano: IT ES PT PL FR DE DK NO GB US SE FI BG "
        "RU RO GR; una data AAAA-MM-GG dal 1582-10-15 al 3000-12-31; giuliano; gregoriano)"},
+      // The dates of old documents: styles, Roman days, Julian day numbers.
+      {{"--stile", "senese", "1", "1", "1300"},
+       {},
+       "stile non riconosciuto \"senese\" (si accettano: comune, nativit\xC3\xA0, fiorentino, "
+       "pisano, veneto, bizantino)"},
+      {{"--stile"}, {}, "manca il valore di --stile" + kHint},
+      {{"--stile", "pisano", "ott", "1127"},
+       {},
+       "--stile vale solo per un giorno (GIORNO MESE ANNO): un anno in stile sta a cavallo di "
+       "due anni comuni"},
+      {{"--stile=veneto", "1774"},
+       {},
+       "--stile vale solo per un giorno (GIORNO MESE ANNO): un anno in stile sta a cavallo di "
+       "due anni comuni"},
+      {{"--stile", "fiorentino", "1", "gen", "3000"},
+       {},
+       "anno fuori intervallo: 3000 d.C. nello stile fiorentino \xC3\xA8 per questo giorno il "
+       "3001 d.C., e il calendario va dal 4713 a.C. al 3000 d.C."},
+      {{"--stile", "pisano", "1", "gen", "3002"},
+       {},
+       "anno fuori intervallo \"3002\": con l'epoca D va da 1 a 3001"},
+      {{"XX", "kal", "feb", "1266"},
+       {},
+       "data romana non valida \"XX kal feb\": prima delle calende di febbraio si conta da XIX "
+       "a prid."},
+      {{"VII", "non", "apr", "1266"},
+       {},
+       "data romana non valida \"VII non apr\": prima delle none d'aprile si conta da IV a prid."},
+      {{"IX", "id", "mar", "1266"},
+       {},
+       "data romana non valida \"IX id mar\": prima delle idi di marzo si conta da VIII a prid."},
+      {{"a.d.", "bis", "VI", "kal", "mar", "2001"},
+       {},
+       "data romana non valida \"a.d. bis VI kal mar\": a.d. bis VI Kal. Mart. c'\xC3\xA8 solo "
+       "in un anno bisestile"},
+      {{"--riforma", "DE", "a.d.", "bis", "VI", "kal", "mart", "1700"},
+       {},
+       "il 25 febbraio 1700 d.C. non esiste: al 18 febbraio segue il 1 marzo"},
+      {{"bis", "V", "kal", "mar", "2000"},
+       {},
+       "data romana non valida \"bis V kal mar\": bis si scrive solo in a.d. bis VI Kal. Mart."},
+      {{"non", "oct", "1582"}, {}, "il 7 ottobre 1582 d.C. non esiste: al 4 ottobre segue il 15"},
+      {{"IIII", "kal", "feb", "1266"},
+       {},
+       "data romana non valida: \"IIII\" non \xC3\xA8 un numero romano (come VIII) n\xC3\xA9 "
+       "prid"},
+      {{"a.d.", "kal", "feb", "1266"},
+       {},
+       "data romana non valida: a.d. vuole un numero da III in su (il giorno prima si scrive "
+       "prid)"},
+      {{"VIII", "kal"}, {}, "manca il mese dopo \"kal\"" + kHint},
+      {{"VIII", "kal", "feb"}, {}, "manca l'anno dopo il mese \"feb\"" + kHint},
+      {{"VIII", "kal", "xyz", "1266"},
+       {},
+       "mese non riconosciuto \"xyz\": gen feb mar apr mag giu lug ago set ott nov dic, o ian "
+       "feb mart apr mai iun iul aug sept oct nov dec"},
+      {{"VIII", "kal", "feb", "1266", "D", "X"},
+       {},
+       "troppi argomenti: \"X\" in pi\xC3\xB9" + kHint},
+      {{"VIII", "feb", "kal", "1266"},
+       {},
+       "data romana non valida: \"feb\" dove va kal, non o id" + kHint},
+      {{"--gg", "2817153"}, {}, "giorno giuliano non valido \"2817153\": un numero da 0 a 2817152"},
+      {{"--gg=-1"}, {}, "giorno giuliano non valido \"-1\": un numero da 0 a 2817152"},
+      {{"--gg", "999999999999"},
+       {},
+       "giorno giuliano non valido \"999999999999\": un numero da 0 a 2817152"},
+      {{"--gg"}, {}, "manca il valore di --gg" + kHint},
+      {{"--gg", "5", "1582"}, {}, "--gg non va con una data: \"1582\" in pi\xC3\xB9" + kHint},
+      {{"--stile", "veneto", "--gg", "5"},
+       {},
+       "--stile legge l'anno scritto di una data, e --gg non ne ha"},
       {{"ott", "1582"},
        {{"CALENDARIO_RIFORMA", "1500-01-01"}},
        "CALENDARIO_RIFORMA: riforma non riconosciuta \"1500-01-01\" (si accettano: IT ES PT PL "

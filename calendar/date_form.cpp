@@ -6,16 +6,19 @@
 
 #include <string>
 
-#include "calendar/calendar_texts.h"
+#include "calendar/screen_text.h"
 #include "console/console.h"
 #include "field_editor/field_looks.h"
+#include "texts/calendar_words.h"
+#include "texts/catalogue.h"
+#include "texts/numbers.h"
 
 namespace calendar {
 namespace {
 
 constexpr std::int16_t kMonthLabelColumn = 17;
 constexpr std::int16_t kMonthFieldColumn = 23;
-constexpr auto kMonthFieldLength = static_cast<std::int16_t>(kMonthAbbreviationLength);
+constexpr auto kMonthFieldLength = static_cast<std::int16_t>(texts::kMonthAbbreviationLength);
 constexpr std::int16_t kYearLabelColumn = 28;
 constexpr std::int16_t kYearTextColumn = 33;  // the sign place before the year's digits
 constexpr std::int16_t kYearTextWidth = 5;
@@ -27,9 +30,6 @@ constexpr std::int16_t kEraFieldLength = 1;
 constexpr std::int16_t kEraHintColumn = 49;
 
 constexpr std::int16_t kLabelColour = 7;
-
-constexpr char kBeforeChrist = 'A';
-constexpr char kAfterChrist = 'D';
 
 // The accepted range in astronomical years: 4713 BC to AD 3000.
 constexpr std::int16_t kFirstYear = -4712;
@@ -45,15 +45,16 @@ std::int16_t CurrentYear() {
 }
 
 void DrawOpening(std::int16_t row, std::int16_t year, const std::string& era) {
-  WriteAt(row, kMonthLabelColumn, "Mese: ");
-  WriteAt(row, kYearLabelColumn, "Anno: ");
+  const texts::ScreenTexts& screen = texts::Shown().screen;
+  WriteAt(row, kMonthLabelColumn, std::string(screen.monthLabel));
+  WriteAt(row, kYearLabelColumn, std::string(screen.yearLabel));
   WriteAt(row, kYearTextColumn, std::string(static_cast<std::size_t>(kYearTextWidth), ' '));
   field_editor::UseLook(field_editor::kValueLook);
-  WriteAt(row, kYearTextColumn, NumberText(year));
+  WriteAt(row, kYearTextColumn, texts::NumberText(year));
   WriteAt(row, kEraFieldColumn, era);
   console::SetColours(kLabelColour);
-  WriteAt(row, kEraLabelColumn, "Epoca: ");
-  WriteAt(row, kEraHintColumn, "(D=d.C. A=a.C.)");
+  WriteAt(row, kEraLabelColumn, std::string(screen.eraLabel));
+  WriteAt(row, kEraHintColumn, std::string(screen.eraHint));
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ void DrawOpening(std::int16_t row, std::int16_t year, const std::string& era) {
 void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::string& era,
               field_editor::ExitKey& exitKey) {
   DrawOpening(row, year, era);
-  std::string monthText = MonthAbbreviation(month);
+  std::string monthText = texts::MonthAbbreviation(month);
   std::string yearText;
 
   Step step = Step::kMonth;
@@ -74,7 +75,7 @@ void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::st
         if (exitKey == field_editor::kEscapeKey) {
           return;
         }
-        const std::int16_t chosen = MatchMonth(monthText);
+        const std::int16_t chosen = texts::MatchMonth(monthText);
         if (chosen == 0) {
           console::Beep();
           break;
@@ -91,14 +92,14 @@ void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::st
         WriteAt(row, kYearTextColumn, " ");
         console::SetColours(kLabelColour);
         exitKey = 0;
-        yearText = NumberText(year);
+        yearText = texts::NumberText(year);
         field_editor::EditField(row, kYearFieldColumn, kYearFieldLength, field_editor::kInteger,
                                 yearText, exitKey);
         if (exitKey == field_editor::kEscapeKey) {
           step = Step::kMonth;
           break;
         }
-        year = ReadFieldNumber(yearText);
+        year = texts::ReadFieldNumber(yearText);
         if (year == 0) {
           console::Beep();
           break;
@@ -114,18 +115,19 @@ void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::st
           step = Step::kYear;
           break;
         }
-        const bool beforeChrist = era == std::string(1, kBeforeChrist);
-        if (!beforeChrist && era != std::string(1, kAfterChrist)) {
+        const texts::CalendarWords& words = texts::Shown().calendar;
+        const bool beforeChrist = era == words.beforeChristLetter;
+        if (!beforeChrist && era != words.afterChristLetter) {
           console::Beep();
           break;
         }
         // A year typed before Christ becomes astronomical: 1 BC is 0, 44 BC is -43. The
         // field holds -999 to 9999, so 1 - year stays well inside 16 bits.
-        const std::int16_t astronomical = era == "A" ? static_cast<std::int16_t>(1 - year) : year;
+        const std::int16_t astronomical = beforeChrist ? static_cast<std::int16_t>(1 - year) : year;
         if (astronomical < kFirstYear || astronomical > kLastYear) {
           console::Beep();
           year = CurrentYear();
-          era.assign(1, kAfterChrist);
+          era = words.afterChristLetter;
           field_editor::UseLook(field_editor::kValueLook);
           WriteAt(row, kEraFieldColumn, era);
           console::SetColours(kLabelColour);

@@ -6,21 +6,24 @@
 #include <cstdint>
 #include <string>
 
-#include "calendar/calendar_texts.h"
 #include "calendar/date_form.h"
 #include "calendar/month_grid.h"
-#include "calendar/reform_option.h"
+#include "calendar/screen_text.h"
 #include "calendar_math/calendar_math.h"
+#include "calendar_math/month_shape.h"
 #include "console/console.h"
+#include "texts/calendar_words.h"
+#include "texts/catalogue.h"
+#include "texts/reform_line.h"
 
 namespace calendar {
 namespace {
 
-// The program's state, handed by reference to the form; set afresh at every start-up.
-CalendarOptions options;            // the reform and the week's first day, for the whole run
+// The program's state, handed by reference to the form; set afresh at every start-up. The
+// options Main is given stay its parameter, passed on to what needs them.
 std::int16_t month = 0;             // 1 = January ... 12 = December
 std::int16_t year = 0;              // historical while the form is open, astronomical after it
-std::string era = "D";              // "D" after Christ, "A" before Christ
+std::string era;                    // "D" after Christ, "A" before Christ (the catalogue's)
 field_editor::ExitKey exitKey = 0;  // 27 when the form ended with Esc
 std::int16_t dayCount = 0;
 std::int16_t weekdayOfFirst = 0;  // of the month's first day: 0 = Sunday ... 6 = Saturday
@@ -44,36 +47,40 @@ constexpr std::int16_t kEchoRow = 20;
 constexpr std::int16_t kEchoPastGridColumn = 58;
 constexpr std::size_t kEchoPastGridWidth = 3;
 
+// A fixed line: its place, and which of the catalogue's screen texts stands there.
 struct FixedLine {
   std::int16_t row;
   std::int16_t column;
-  const char* text;
+  std::string_view texts::ScreenTexts::*text;
 };
 
 // Written once at start, in this order; the reform's line goes between the first two.
-constexpr FixedLine kTitleLine = {2, 13, "Calendario perpetuo valido dal 4713 a.C.  al 3000 d.C."};
+constexpr FixedLine kTitleLine = {2, 13, &texts::ScreenTexts::title};
 constexpr FixedLine kFixedLines[] = {
-    {6, 15, "(Inserisci le prime tre lettere del nome del mese)"},
-    {7, 12, "(L'anno storico 0 non esiste: inserisci Anno: 1 Epoca: A)"},
-    {22, 28, "(Premi <Esc> per uscire)"},
+    {6, 15, &texts::ScreenTexts::monthHint},
+    {7, 12, &texts::ScreenTexts::yearZeroHint},
+    {22, 28, &texts::ScreenTexts::escHint},
 };
+
+void WriteFixedLine(const FixedLine& line) {
+  WriteAt(line.row, line.column, std::string(texts::Shown().screen.*line.text));
+}
 
 // The reform's line stands on row 3 centred like the title above it: its middle at column 40,
 // so today's 52 characters start at column 14.
 constexpr std::int16_t kReformRow = 3;
 constexpr int kReformLineMiddle = 40;
 
-void WriteReformLine() {
-  const std::string line = ReformLine(options.reform);
+void WriteReformLine(calendar_math::JulianDay reform) {
+  const std::string line = texts::ReformLine(reform);
   const int column = kReformLineMiddle - static_cast<int>(line.size() / 2);
   WriteAt(kReformRow, static_cast<std::int16_t>(column < 1 ? 1 : column), line);
 }
 
-void StartUp(const CalendarOptions& chosen) {
-  options = chosen;
+void StartUp(const ScreenOptions& options) {
   month = 0;
   year = 0;
-  era = 'D';
+  era = texts::Shown().calendar.afterChristLetter;
   exitKey = 0;
   dayCount = 0;
   weekdayOfFirst = 0;
@@ -81,33 +88,33 @@ void StartUp(const CalendarOptions& chosen) {
 
   console::SetColours(kScreenForeground, kScreenBackground);
   console::ClearScreen();
-  WriteAt(kTitleLine.row, kTitleLine.column, kTitleLine.text);
-  WriteReformLine();
+  WriteFixedLine(kTitleLine);
+  WriteReformLine(options.reform);
   for (const FixedLine& line : kFixedLines) {
-    WriteAt(line.row, line.column, line.text);
+    WriteFixedLine(line);
   }
-  SetWeekStart(options.mondayFirst ? WeekStart::kMonday : WeekStart::kSunday);
+  SetWeekStart(options.weekStart);
   ResetGrid(kGridRow, kGridColumn);
 
   ReadToday(month, year);
-  era = 'D';
+  era = texts::Shown().calendar.afterChristLetter;
 }
 
 void DrawTitleLine() {
   const std::string blanks(kTitlePlaceWidth, ' ');
   WriteAt(kTitleRow, kMonthNameColumn, blanks);
-  WriteAt(kTitleRow, kMonthNameColumn, MonthName(month));
+  WriteAt(kTitleRow, kMonthNameColumn, texts::MonthName(month));
   WriteAt(kTitleRow, kYearColumn, blanks);
-  WriteAt(kTitleRow, kYearColumn, TitleYearText(year));
+  WriteAt(kTitleRow, kYearColumn, texts::TitleYearText(year));
 }
 
 }  // namespace
 
-int Main(const CalendarOptions& chosen) {
-  StartUp(chosen);
+int Main(const ScreenOptions& options) {
+  StartUp(options);
   for (;;) {
     // The form takes the year as the user writes it; the previous pass left it astronomical.
-    if (era == "A") {
+    if (era == texts::Shown().calendar.beforeChristLetter) {
       year = static_cast<std::int16_t>(1 - year);
     }
     DateForm(kFormRow, month, year, era, exitKey);
@@ -117,12 +124,12 @@ int Main(const CalendarOptions& chosen) {
     // The field editor leaves its own colours set; the month is drawn in the screen colours.
     console::SetColours(kScreenForeground, kScreenBackground);
     // The month's first day is its 1st unless the reform drops the month's beginning.
-    const calendar_math::JulianDay reform = options.reform;
-    dayCount = calendar_math::DaysInMonth(month, year, reform);
-    weekdayOfFirst = calendar_math::FirstWeekday(month, year, reform);
-    const std::int16_t firstDay = calendar_math::FirstDayOfMonth(month, year, reform);
-    dayBeforeFirst = calendar_math::DateToJulianDay(firstDay, month, year, reform) + (-1.0);
-    FillGrid(weekdayOfFirst, dayCount, dayBeforeFirst, reform);
+    const calendar_math::MonthShape shape =
+        calendar_math::MonthShapeOf(month, year, options.reform);
+    dayCount = shape.dayCount;
+    weekdayOfFirst = shape.weekdayOfFirst;
+    dayBeforeFirst = shape.dayBeforeFirst;
+    FillGrid(weekdayOfFirst, dayCount, dayBeforeFirst, options.reform);
     DrawTitleLine();
     DrawGrid(kGridRow, kGridColumn);
     WriteAt(kEchoRow, kEchoPastGridColumn, std::string(kEchoPastGridWidth, ' '));

@@ -7,38 +7,31 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "calendar/calendar_texts.h"
+#include "calendar/screen_text.h"
 #include "console/console.h"
+#include "console/cp437.h"
+#include "texts/catalogue.h"
 
 namespace calendar {
 
 namespace {
 
 constexpr int kWeekdays = 7;
-constexpr int kCellWidth = 5;                // the left line and four inner characters
+constexpr std::size_t kCellWidth = 5;        // the left line and four inner characters
 constexpr std::size_t kDayOffsetInCell = 2;  // the day's two characters are inner 2 and 3
-constexpr std::size_t kDayLength = 2;
-constexpr std::size_t kDayInDateText = 7;  // characters 8 and 9 of a date text, from 0
 
 // Code page 437 single-line box drawing.
-constexpr char kTopLeft = '\xDA';
-constexpr char kTopRight = '\xBF';
-constexpr char kBottomLeft = '\xC0';
-constexpr char kBottomRight = '\xD9';
-constexpr char kHorizontal = '\xC4';
-constexpr char kVertical = '\xB3';
-constexpr char kTopTee = '\xC2';
-constexpr char kBottomTee = '\xC1';
-constexpr char kLeftTee = '\xC3';
-constexpr char kRightTee = '\xB4';
-constexpr char kCross = '\xC5';
-
-constexpr const char* kWeekdayNames[kWeekdays] = {"Dom", "Lun", "Mar", "Mer", "Gio", "Ven", "Sab"};
-
-// The grid column of weekday (0 Sunday - 6 Saturday) in a week that begins on start.
-int ColumnOf(int weekday, WeekStart start) {
-  return start == WeekStart::kMonday ? (weekday + kWeekdays - 1) % kWeekdays : weekday;
-}
+constexpr char kTopLeft = console::kBoxTopLeft;
+constexpr char kTopRight = console::kBoxTopRight;
+constexpr char kBottomLeft = console::kBoxBottomLeft;
+constexpr char kBottomRight = console::kBoxBottomRight;
+constexpr char kHorizontal = console::kBoxHorizontal;
+constexpr char kVertical = console::kBoxVertical;
+constexpr char kTopTee = console::kBoxTopTee;
+constexpr char kBottomTee = console::kBoxBottomTee;
+constexpr char kLeftTee = console::kBoxLeftTee;
+constexpr char kRightTee = console::kBoxRightTee;
+constexpr char kCross = console::kBoxCross;
 
 // A line of the grid: left, then seven four-character cells split by a separator, then right.
 std::string GridLine(char left, char separator, char right, char fill) {
@@ -54,7 +47,8 @@ std::string HeaderLine(WeekStart start) {
   std::string line(1, kVertical);
   for (int column = 0; column < kWeekdays; ++column) {
     const int weekday = start == WeekStart::kMonday ? (column + 1) % kWeekdays : column;
-    line += std::string(kWeekdayNames[weekday]) + ' ' + kVertical;
+    line += std::string(texts::Shown().calendar.weekdayHeads[static_cast<std::size_t>(weekday)]) +
+            ' ' + kVertical;
   }
   return line;
 }
@@ -72,17 +66,28 @@ WeekRows EmptyWeekRows() {
   return rows;
 }
 
+// GridRows: the six week rows, which keep the last filled month between draws.
 WeekRows gridRows = EmptyWeekRows();
 WeekStart gridWeekStart = WeekStart::kSunday;
+
+// The grid's ten lines: top border, weekday heads, separator, the six week rows, bottom border.
+using GridLineTexts = std::array<std::string, 10>;
+
+// The ten lines DrawGrid writes for rows, the weekday heads from start ("Dom" or "Lun" first).
+GridLineTexts GridLines(const WeekRows& rows, WeekStart start) {
+  GridLineTexts lines;
+  lines[0] = GridTopBorder;
+  lines[1] = start == WeekStart::kMonday ? GridHeaderFromMonday : GridHeader;
+  lines[2] = GridSeparator;
+  std::copy(rows.begin(), rows.end(), lines.begin() + 3);
+  lines[9] = GridBottomBorder;
+  return lines;
+}
 
 }  // namespace
 
 void SetWeekStart(WeekStart start) {
   gridWeekStart = start;
-}
-
-const WeekRows& GridRows() {
-  return gridRows;
 }
 
 void ClearGridRows() {
@@ -110,39 +115,22 @@ void FillGrid(std::int16_t weekdayOfFirst, std::int16_t dayCount,
 WeekRows MonthWeekRows(std::int16_t weekdayOfFirst, std::int16_t dayCount,
                        calendar_math::JulianDay dayBeforeFirst, calendar_math::JulianDay reform,
                        WeekStart start) {
+  const calendar_math::WeekDays weeks =
+      calendar_math::MonthWeekDays(weekdayOfFirst, dayCount, dayBeforeFirst, reform, start);
   WeekRows rows = EmptyWeekRows();
-  int day = 0;  // 0 to dayCount + 1: the month's days in sequence
   for (std::size_t week = 0; week < rows.size(); ++week) {
-    // A weekday outside 0-6 (the remainder's sign before 4713 BC) starts the month in the
-    // first column rather than writing outside the row.
-    const bool known = weekdayOfFirst >= 0 && weekdayOfFirst < kWeekdays;
-    const int firstColumn = week == 0 && known ? ColumnOf(weekdayOfFirst, start) : 0;
-    for (int column = firstColumn; column < kWeekdays; ++column) {
-      ++day;
-      if (day > dayCount) {
-        return rows;
+    for (std::size_t column = 0; column < weeks[week].size(); ++column) {
+      const std::int16_t day = weeks[week][column];
+      if (day == 0) {
+        continue;
       }
-      const calendar_math::DateText date =
-          calendar_math::JulianDayToDate(dayBeforeFirst + day, reform);
-      const std::size_t cell = static_cast<std::size_t>(column * kCellWidth) + kDayOffsetInCell;
-      rows[week].replace(cell, kDayLength, date, kDayInDateText, kDayLength);
+      // The day's two characters, right-aligned, as the date text's day field has them.
+      const std::size_t cell = column * kCellWidth + kDayOffsetInCell;
+      rows[week][cell] = day < 10 ? ' ' : static_cast<char>('0' + day / 10 % 10);
+      rows[week][cell + 1] = static_cast<char>('0' + day % 10);
     }
   }
   return rows;
-}
-
-GridLineTexts GridLines(const WeekRows& rows, WeekStart start) {
-  GridLineTexts lines;
-  lines[0] = GridTopBorder;
-  lines[1] = start == WeekStart::kMonday ? GridHeaderFromMonday : GridHeader;
-  lines[2] = GridSeparator;
-  std::copy(rows.begin(), rows.end(), lines.begin() + 3);
-  lines[9] = GridBottomBorder;
-  return lines;
-}
-
-bool IsEmptyWeekRow(const std::string& row) {
-  return row == GridEmptyRow;
 }
 
 }  // namespace calendar

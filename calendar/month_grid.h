@@ -1,6 +1,6 @@
 // The month grid: a bordered table of seven weekday columns, Sunday first (or Monday first when
-// chosen), and six week rows, held as 36-byte code page 437 texts and drawn as whole lines. The
-// screen and the printed calendar take their lines from here. Rows and columns count from 1.
+// chosen), and six week rows, held as 36-byte code page 437 texts and drawn as whole lines.
+// Rows and columns count from 1.
 #pragma once
 
 #include <array>
@@ -8,22 +8,19 @@
 #include <string>
 
 #include "calendar_math/calendar_math.h"
+#include "calendar_math/month_shape.h"
 
 namespace calendar {
 
+// The six week rows (1 at the top), each 36 bytes.
 using WeekRows = std::array<std::string, 6>;
-// The grid's ten lines: top border, weekday heads, separator, the six week rows, bottom border.
-using GridLineTexts = std::array<std::string, 10>;
 
 // The weekday of the grid's first column.
-enum class WeekStart { kSunday, kMonday };
+using WeekStart = calendar_math::WeekStart;
 
 // Chooses the first column of the grid that FillGrid fills and DrawGrid draws (Sunday until
 // chosen otherwise); the week rows already filled stay as they are.
 void SetWeekStart(WeekStart start);
-
-// The six week rows (1 at the top), each 36 bytes; they keep the last filled month.
-const WeekRows& GridRows();
 
 // Sets every week row to the empty row. Draws nothing.
 void ClearGridRows();
@@ -44,9 +41,5 @@ WeekRows MonthWeekRows(std::int16_t weekdayOfFirst, std::int16_t dayCount,
                        calendar_math::JulianDay dayBeforeFirst,
                        calendar_math::JulianDay reform = calendar_math::kDefaultReform,
                        WeekStart start = WeekStart::kSunday);
-// The ten lines DrawGrid writes for rows, the weekday heads from start ("Dom" or "Lun" first).
-GridLineTexts GridLines(const WeekRows& rows, WeekStart start);
-// Whether a week row holds no day.
-bool IsEmptyWeekRow(const std::string& row);
 
 }  // namespace calendar

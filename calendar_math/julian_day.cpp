@@ -224,7 +224,7 @@ JulianDay DateToJulianDay(std::int16_t day, std::int16_t month, std::int16_t yea
     return Midnight(KeyIsGregorian(day, month, year) ? julian + GregorianCorrection(Y) : julian);
   }
   const JulianDay gregorian = Midnight(julian + GregorianCorrection(Y));
-  return gregorian + 1.0 > reform ? gregorian : Midnight(julian);
+  return IsGregorianDay(gregorian, reform) ? gregorian : Midnight(julian);
 }
 
 namespace {
@@ -237,9 +237,10 @@ struct DateSteps {
   std::int64_t day;
 };
 
+// The one rule of IsGregorianDay, on a day number: day Z is Gregorian when its midnight Z - 0.5
+// is at or after the reform's day (the day that contains the reform); Z + 0.5 is exact in a
+// double.
 bool ZIsGregorian(std::int32_t Z, JulianDay reform) {
-  // Day Z is Gregorian when its midnight Z - 0.5 is at or after the reform's day; Z + 0.5 is
-  // exact in a double.
   return static_cast<double>(Z) + 0.5 > reform;
 }
 
@@ -326,9 +327,14 @@ int WeekdayOf(JulianDay jd) {
 
 std::int16_t FirstWeekday(std::int16_t month, std::int16_t year, JulianDay reform) {
   const JulianDay jd = DateToJulianDay(FirstDayOfMonth(month, year, reform), month, year, reform);
-  // |jd| < 2^24 for every argument, and jd + 1.5 is whole; n >= 1 in the system's range.
-  const std::int32_t n = RoundToInt32(jd + 1.5);
-  return To16(n % 7);  // truncating: -6 to 6
+  // n = jd + 1.5 is whole (|jd| < 2^24 for every argument) and at least 1 in the system's range,
+  // where its truncating remainder is WeekdayOf's. Below it, n <= 0, the truncating remainder is
+  // the floor remainder less 7 (0 stays 0): 0 to -6.
+  const int weekday = WeekdayOf(jd);
+  if (RoundToInt32(jd + 1.5) > 0 || weekday == 0) {
+    return To16(weekday);
+  }
+  return To16(weekday - 7);
 }
 
 }  // namespace calendar_math

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "calendar_math/calendar_math.h"
+#include "calendar_math/civil_date.h"
 
 namespace calendar_math {
 namespace {
@@ -31,12 +32,6 @@ bool IsJulianLeapYear(int year) {
 
 bool IsGregorianLeapYear(int year) {
   return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-// Whether the day whose midnight is jd is Gregorian: its midnight is at or after the reform's
-// day (the day that contains the reform), that is jd + 1 lies beyond the reform.
-bool IsGregorianDay(JulianDay jd, JulianDay reform) {
-  return jd + 1.0 > reform;
 }
 
 // Whether a date that the validity rules accept is one that the reform drops: read as

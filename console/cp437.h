@@ -8,6 +8,19 @@
 
 namespace console {
 
+// The single-line box-drawing bytes that grids are drawn with.
+inline constexpr char kBoxTopLeft = '\xDA';
+inline constexpr char kBoxTopRight = '\xBF';
+inline constexpr char kBoxBottomLeft = '\xC0';
+inline constexpr char kBoxBottomRight = '\xD9';
+inline constexpr char kBoxHorizontal = '\xC4';
+inline constexpr char kBoxVertical = '\xB3';
+inline constexpr char kBoxTopTee = '\xC2';
+inline constexpr char kBoxBottomTee = '\xC1';
+inline constexpr char kBoxLeftTee = '\xC3';
+inline constexpr char kBoxRightTee = '\xB4';
+inline constexpr char kBoxCross = '\xC5';
+
 // The Unicode character shown for a code page 437 byte (0 shows as a blank).
 char32_t Cp437ToUnicode(std::uint8_t byte);
 // The code page 437 byte for a Unicode character, or -1 when it has none. ASCII 32-126 maps to

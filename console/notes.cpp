@@ -4,8 +4,9 @@
 #include "console/notes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
+
+#include "calendar_math/ascii.h"
 
 namespace console {
 
@@ -40,15 +41,11 @@ struct ParserState {
   double articulation = kNormalArticulation;
 };
 
-// Reads the decimal number at position, advancing past it; returns -1 when none stands there.
+// Reads the decimal number at position (held at 9999), advancing past it; returns -1 when none
+// stands there.
 int ReadNumber(std::string_view sequence, std::size_t& position) {
-  int value = -1;
-  while (position < sequence.size() &&
-         std::isdigit(static_cast<unsigned char>(sequence[position])) != 0) {
-    value = std::min((value < 0 ? 0 : value) * 10 + (sequence[position] - '0'), 9999);
-    ++position;
-  }
-  return value;
+  constexpr int kHeld = 9999;
+  return calendar_math::ReadDigits(sequence, position, kHeld);
 }
 
 // Counts the dots at position, advancing past them.
@@ -129,8 +126,7 @@ std::vector<Note> ParseNotes(std::string_view sequence) {
   ParserState state;
   std::size_t position = 0;
   while (position < sequence.size()) {
-    const char command =
-        static_cast<char>(std::tolower(static_cast<unsigned char>(sequence[position++])));
+    const char command = calendar_math::AsciiSmall(sequence[position++]);
     if (command >= 'a' && command <= 'g') {
       int semitone = kLetterSemitones[command - 'a'];
       if (position < sequence.size() && (sequence[position] == '#' || sequence[position] == '+')) {
@@ -181,8 +177,7 @@ std::vector<Note> ParseNotes(std::string_view sequence) {
       state.octave = std::min(state.octave + 1, kHighestOctave);
     } else if (command == 'm' && position < sequence.size()) {
       // MN normal, ML legato, MS staccato; MF and MB (foreground, background) change nothing.
-      const char mode =
-          static_cast<char>(std::tolower(static_cast<unsigned char>(sequence[position])));
+      const char mode = calendar_math::AsciiSmall(sequence[position]);
       if (mode == 'n' || mode == 'l' || mode == 's' || mode == 'f' || mode == 'b') {
         ++position;
         if (mode == 'n') {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar_math/ascii.h"
 #include "console/console.h"
 #include "console/keys.h"
 #include "field_editor/field_looks.h"
@@ -148,8 +149,8 @@ void DeleteAtCursor(Field& field) {
 }
 
 void TypeIntoText(Field& field, char character) {
-  if (field.kind == kUpperCaseText && character >= 'a' && character <= 'z') {
-    character = static_cast<char>(character - 'a' + 'A');
+  if (field.kind == kUpperCaseText) {
+    character = calendar_math::AsciiCapital(character);
   }
   Store(field, character);
   ++field.cursor;

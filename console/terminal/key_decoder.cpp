@@ -11,6 +11,7 @@
 #include <numeric>
 #include <utility>
 
+#include "calendar_math/ascii.h"
 #include "console/keys.h"
 
 namespace console {
@@ -384,20 +385,13 @@ KeyDecoder::Step KeyDecoder::DecideCharacter(std::string_view bytes, bool expire
 }
 
 int EscapeDelayMilliseconds(const char* value) {
-  if (value == nullptr || *value == '\0') {
+  if (value == nullptr) {
     return kDefaultEscapeDelay;
   }
-  int milliseconds = 0;
-  for (const char* digit = value; *digit != '\0'; ++digit) {
-    if (*digit < '0' || *digit > '9') {
-      return kDefaultEscapeDelay;
-    }
-    milliseconds = milliseconds * 10 + (*digit - '0');
-    if (milliseconds > kLongestEscapeDelay) {
-      return kDefaultEscapeDelay;
-    }
-  }
-  return milliseconds;
+  // Digits only, at most the longest delay: held one past it, a longer number is refused.
+  const int milliseconds = calendar_math::DigitsValue(value, kLongestEscapeDelay + 1);
+  return milliseconds < 0 || milliseconds > kLongestEscapeDelay ? kDefaultEscapeDelay
+                                                                : milliseconds;
 }
 
 }  // namespace console

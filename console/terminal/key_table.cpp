@@ -4,10 +4,12 @@
 // description, mapped to what a PC keyboard gives for the same key. Scan codes are a PC's.
 #include "console/terminal/key_table.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 
+#include "calendar_math/ascii.h"
 #include "console/cp437.h"
 #include "console/keys.h"
 
@@ -125,21 +127,21 @@ bool Parse(std::string_view middle, Parameters& parameters) {
     return true;
   }
   parameters.count = 1;
-  for (const char byte : middle) {
-    if (byte == ';') {
+  for (std::size_t at = 0; at < middle.size();) {
+    if (middle[at] == ';') {
       if (parameters.count == 2) {
         return false;
       }
       ++parameters.count;
-    } else if (byte >= '0' && byte <= '9') {
-      int& value = parameters.values[parameters.count - 1];
-      value = value * 10 + (byte - '0');
-      if (value > kLargestParameter) {
-        return false;
-      }
-    } else {
+      ++at;
+      continue;
+    }
+    // Held one past the largest, so that a longer number is refused.
+    const int value = calendar_math::ReadDigits(middle, at, kLargestParameter + 1);
+    if (value < 0 || value > kLargestParameter) {
       return false;
     }
+    parameters.values[parameters.count - 1] = value;
   }
   return true;
 }

@@ -5,20 +5,19 @@
 #include "console/terminal/terminal.h"
 
 #include <fcntl.h>
-#include <langinfo.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/device.h"
 #include "console/terminal/terminal_description.h"
@@ -32,14 +31,12 @@ namespace {
 
 constexpr int kRefused = 1;
 
-bool LocaleIsUtf8() {
-  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-}
-
-// A text with its accented letter as the locale can show it: withAccent in a UTF-8 locale,
-// withApostrophe ("e'") elsewhere.
-const char* Accented(const char* withAccent, const char* withApostrophe) {
-  return LocaleIsUtf8() ? withAccent : withApostrophe;
+// refusal with TERM's value in the place of kRefusalTerm.
+std::string WithTerm(std::string refusal, const std::string& term) {
+  if (const std::size_t at = refusal.find(kRefusalTerm); at != std::string::npos) {
+    refusal.replace(at, std::string_view(kRefusalTerm).size(), term);
+  }
+  return refusal;
 }
 
 // Whether descriptor fd is open for reading (or, with writing true, for writing).
@@ -88,38 +85,36 @@ bool OneTerminal() {
 
 // Why the program cannot run on the terminal's standard streams and TERM, if it cannot; the
 // description itself is looked at once it is loaded (TerminalProblem).
-std::optional<std::string> StreamProblem() {
+std::optional<std::string> StreamProblem(const Notices::Refusals& refusals) {
   if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
-    return "l'ingresso e l'uscita standard devono essere un terminale";
+    return refusals.notTerminals;
   }
 
   if (!OpenFor(STDIN_FILENO, false)) {
-    return Accented("l'ingresso standard non si può leggere",
-                    "l'ingresso standard non si puo' leggere");
+    return refusals.inputUnreadable;
   }
   if (!OpenFor(STDOUT_FILENO, true)) {
-    return Accented("l'uscita standard non si può scrivere",
-                    "l'uscita standard non si puo' scrivere");
+    return refusals.outputUnwritable;
   }
   if (!OneTerminal()) {
-    return "l'ingresso e l'uscita standard devono essere lo stesso terminale";
+    return refusals.notOneTerminal;
   }
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') {
-    return Accented("la variabile TERM non è impostata", "la variabile TERM non e' impostata");
+    return refusals.termUnset;
   }
   return std::nullopt;
 }
 
 // Why the program cannot run on the terminal that TERM names, once its description is loaded
 // (or could not be): unknown, or unable to move the cursor. Nothing has been sent yet.
-std::optional<std::string> TerminalProblem(bool loaded) {
+std::optional<std::string> TerminalProblem(bool loaded, const Notices::Refusals& refusals) {
   const std::string term = std::getenv("TERM");
   if (!loaded) {
-    return "terminale \"" + term + "\" sconosciuto";
+    return WithTerm(refusals.unknownTerminal, term);
   }
   if (ParameterCode("cup", 2).empty()) {
-    return "il terminale \"" + term + "\" non sa spostare il cursore";
+    return WithTerm(refusals.noCursorMotion, term);
   }
   return std::nullopt;
 }
@@ -127,7 +122,8 @@ std::optional<std::string> TerminalProblem(bool loaded) {
 // The description of the terminal that TERM names, loaded for as long as it lives.
 class Description {
  public:
-  Description() : problem_(TerminalProblem(LoadDescription(std::getenv("TERM")))) {}
+  explicit Description(const Notices::Refusals& refusals)
+      : problem_(TerminalProblem(LoadDescription(std::getenv("TERM")), refusals)) {}
   ~Description() { UnloadDescription(); }
   Description(const Description&) = delete;
   Description& operator=(const Description&) = delete;
@@ -156,9 +152,8 @@ class InstalledDevice {
 
 }  // namespace
 
-int RunOnTerminal(int (*program)(), const Notices& notices) {
-  std::setlocale(LC_ALL, "");
-  if (const std::optional<std::string> problem = StreamProblem()) {
+int RunOnTerminal(const std::function<int()>& program, const Notices& notices, bool utf8) {
+  if (const std::optional<std::string> problem = StreamProblem(notices.refusals)) {
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, problem->c_str());
     return kRefused;
   }
@@ -172,7 +167,7 @@ int RunOnTerminal(int (*program)(), const Notices& notices) {
     // modes (the terminal restored), then the description and the handlers. Until the modes
     // are entered there is nothing to reset but the settings, which the handlers have.
     TerminalSignals signals(saved);
-    const Description description;
+    const Description description(notices.refusals);
     if (description.Problem()) {
       std::fprintf(stderr, "%s: %s\n", program_invocation_short_name,
                    description.Problem()->c_str());
@@ -184,7 +179,7 @@ int RunOnTerminal(int (*program)(), const Notices& notices) {
     // the continue that brought it there has nothing to bring back.
     modes.Enter();
     TerminalSignals::ForgetContinued();
-    TerminalDevice device(LocaleIsUtf8(), signals, modes, notices);
+    TerminalDevice device(utf8, signals, modes, notices);
     InstalledDevice installed(device);
     try {
       status = program();

@@ -1,6 +1,7 @@
 // What happens to a calendario session on a real terminal around the keys: the window resized
-// while the form is open, terminals with 8 colours or a locale that is not UTF-8, and the
-// signals that end it mid-edit. (Control characters typed in one burst: burst_test.cpp.)
+// while the form is open, terminals with 8 colours or a locale that is not UTF-8, a UTF-8
+// locale that is not installed, and the signals that end it mid-edit. (Control characters typed in
+// one burst: burst_test.cpp.)
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -95,6 +96,21 @@ TEST(OtherTerminals, ShowTheSameTextWithALineDrawingFrameInTheirColours) {
     EXPECT_EQ(value.bold, row.eightColours);
     EXPECT_EQ(program.Cell(kScreenRows, kScreenColumns).background, 4);
   }
+}
+
+// A locale whose name says UTF-8 is UTF-8 even where it is not installed, as the printed
+// calendar already takes it: the frame goes out as UTF-8 glyphs, not the terminal's line
+// drawing, and a typed "è" (two bytes) is one character, over the first of the month field.
+TEST(OtherLocales, ANameThatSaysUtf8IsUtf8ThoughNotInstalled) {
+  PtyProgram program(acceptance::CalendarOptions(25, 80, "xterm-256color", "it_IT.UTF-8"));
+  ASSERT_TRUE(program.WaitForIdle());
+  EXPECT_NE(program.Output().find("┌────┬"), std::string::npos) << "the frame in UTF-8";
+  EXPECT_EQ(program.Output().find("\x1b(0"), std::string::npos) << "no line-drawing set";
+  ASSERT_TRUE(program.SendAndWait("\xC3\xA8"));
+  EXPECT_EQ(program.RowText(kFormRow).substr(16, 8), "Mese: è") << program.ScreenText();
+  EXPECT_EQ(program.BellCount(), 0);
+  program.Send("\x1b");
+  EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
 }
 
 struct SignalRow {

@@ -3,8 +3,8 @@
 // the exit screen. Screens are checked as the user sees them, rows and columns from 1.
 #include <gtest/gtest.h>
 
-#include "calendar/calendar_options.h"
-#include "calendar/reform_option.h"
+#include "calendar/screen_options.h"
+#include "calendar_math/calendar_math.h"
 #include "console/cp437.h"
 #include "session.h"
 #include "test_kit/screen_dump.h"
@@ -15,6 +15,11 @@ namespace {
 constexpr int kColumns = console::ScreenModel::kColumns;
 constexpr int kRows = console::ScreenModel::kRows;
 const std::string kBlankRow(kColumns, ' ');
+
+// The reform whose first Gregorian day is this Gregorian date.
+calendar_math::JulianDay FirstGregorian(std::int16_t day, std::int16_t month, std::int16_t year) {
+  return calendar_math::DateToJulianDay(day, month, year, calendar_math::kGregorianEverywhere);
+}
 
 // Row 10 as it should read: the month's 9-character name at column 30, the year at column 42.
 std::string TitleRow(const std::string& name, const std::string& yearText) {
@@ -290,17 +295,19 @@ TEST(CalendarSession, DrawingAMonthClearsTheScanCodeEcho) {
 TEST(CalendarSession, MonthsOfAnotherReform) {
   const struct {
     const char* code;
+    calendar_math::JulianDay reform;
     std::string keys;
     const char* golden;
   } cases[] = {
-      {"GB", "set<Enter>" + Year("1752") + "<Enter>", "calendar_september_1752_gb"},
-      {"RU", "feb<Enter>" + Year("1918") + "<Enter>", "calendar_february_1918_ru"},
+      {"GB", FirstGregorian(14, 9, 1752), "set<Enter>" + Year("1752") + "<Enter>",
+       "calendar_september_1752_gb"},
+      {"RU", FirstGregorian(14, 2, 1918), "feb<Enter>" + Year("1918") + "<Enter>",
+       "calendar_february_1918_ru"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
-    calendar::CalendarOptions options;
-    std::string error;
-    ASSERT_TRUE(calendar::ParseReform(c.code, options.reform, error)) << error;
+    calendar::ScreenOptions options;
+    options.reform = c.reform;
     const Session session = RunMain(c.keys + "|<Esc>", "12-23-2026", options);
     ASSERT_EQ(session.snapshots.size(), 1u);
     test_support::ExpectGoldenScreen(session.snapshots[0].screen, c.golden);
@@ -315,21 +322,27 @@ TEST(CalendarSession, TheThirdRowNamesTheReformCentred) {
   ASSERT_EQ(standard.snapshots.size(), 1u);
   const struct {
     const char* value;
+    calendar_math::JulianDay reform;
     int column;  // of the line's first character
     const char* line;
   } cases[] = {
-      {"IT", 14, "Giuliano fino al 4 ottobre 1582 e gregoriano dal 15."},
-      {"GB", 13, "Giuliano fino al 2 settembre 1752 e gregoriano dal 14."},
-      {"FR", 14, "Giuliano fino al 9 dicembre 1582 e gregoriano dal 20."},
-      {"RU", 9, "Giuliano fino al 31 gennaio 1918 e gregoriano dal 14 febbraio."},
-      {"giuliano", 19, "Calendario giuliano in tutto l'intervallo."},
-      {"gregoriano", 13, "Calendario gregoriano prolettico in tutto l'intervallo."},
+      {"IT", calendar_math::kDefaultReform, 14,
+       "Giuliano fino al 4 ottobre 1582 e gregoriano dal 15."},
+      {"GB", FirstGregorian(14, 9, 1752), 13,
+       "Giuliano fino al 2 settembre 1752 e gregoriano dal 14."},
+      {"FR", FirstGregorian(20, 12, 1582), 14,
+       "Giuliano fino al 9 dicembre 1582 e gregoriano dal 20."},
+      {"RU", FirstGregorian(14, 2, 1918), 9,
+       "Giuliano fino al 31 gennaio 1918 e gregoriano dal 14 febbraio."},
+      {"giuliano", calendar_math::kJulianEverywhere, 19,
+       "Calendario giuliano in tutto l'intervallo."},
+      {"gregoriano", calendar_math::kGregorianEverywhere, 13,
+       "Calendario gregoriano prolettico in tutto l'intervallo."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
-    calendar::CalendarOptions options;
-    std::string error;
-    ASSERT_TRUE(calendar::ParseReform(c.value, options.reform, error)) << error;
+    calendar::ScreenOptions options;
+    options.reform = c.reform;
     const Session session = RunMain("|<Esc>", "12-23-2026", options);
     ASSERT_EQ(session.snapshots.size(), 1u);
     const console::ScreenModel& screen = session.snapshots[0].screen;

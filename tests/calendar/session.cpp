@@ -53,7 +53,7 @@ std::vector<std::string> ScriptKeys(std::string_view script) {
 }  // namespace
 
 Session RunMain(std::string_view script, const std::string& today,
-                const calendar::CalendarOptions& options) {
+                const calendar::ScreenOptions& options) {
   SnapshotDevice device(ScriptKeys(script), today);
   console::ScopedDevice guard(device);
   Session session;

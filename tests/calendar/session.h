@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/calendar_options.h"
+#include "calendar/screen_options.h"
 #include "console/screen_model.h"
 #include "field_editor/field_editor.h"
 
@@ -32,7 +32,7 @@ struct Session {
 // Runs Main from start-up under options with the keys of script (ParseKeys syntax plus "|"
 // marks) and today's date "mm-dd-yyyy".
 Session RunMain(std::string_view script, const std::string& today = "12-23-2026",
-                const calendar::CalendarOptions& options = {});
+                const calendar::ScreenOptions& options = {});
 
 struct FormResult {
   std::int16_t month = 0;

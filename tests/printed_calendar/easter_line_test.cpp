@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "calendar/printed_calendar.h"
-#include "calendar/reform_option.h"
 #include "calendar_math/calendar_math.h"
+#include "printed_calendar/printed_calendar.h"
+#include "printed_calendar/reform_option.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ TEST(Easter, TheYearNamesEasterByTheCalendarInForceThatSpring) {
     const char* label;
     std::int16_t year;
     const char* reform;
-    const char* line;  // the printed year's last line, "" for none
+    const char* line;  // the printed year's Easter line, "" for none
   } rows[] = {
       {"Julian up to the reform's year", 1582, "IT", "Pasqua: domenica 15 aprile"},
       {"Gregorian the spring after", 1583, "IT", "Pasqua: domenica 10 aprile"},
@@ -31,15 +31,14 @@ TEST(Easter, TheYearNamesEasterByTheCalendarInForceThatSpring) {
     SCOPED_TRACE(row.label);
     calendar_math::JulianDay reform = 0.0;
     std::string error;
-    ASSERT_TRUE(calendar::ParseReform(row.reform, reform, error)) << error;
+    ASSERT_TRUE(printed_calendar::ParseReform(row.reform, reform, error)) << error;
     const std::string text =
-        calendar::PrintedYear(row.year, {true, calendar::WeekStart::kSunday, reform});
-    const std::size_t lastLine = text.rfind('\n', text.size() - 2) + 1;
-    const std::string last = text.substr(lastLine, text.size() - lastLine - 1);
+        printed_calendar::PrintedYear(row.year, {true, calendar_math::WeekStart::kSunday, reform});
     if (*row.line == '\0') {
       EXPECT_EQ(text.find("Pasqua"), std::string::npos);
     } else {
-      EXPECT_EQ(last, row.line);
+      const std::size_t start = text.find("\nPasqua: ") + 1;
+      EXPECT_EQ(text.substr(start, text.find('\n', start) - start), row.line);
     }
   }
 }

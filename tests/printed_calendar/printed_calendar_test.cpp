@@ -2,31 +2,33 @@
 // months, a Monday-first month, ASCII, a whole year, the months a reform cuts short), against
 // the screen's own grid (the same week rows, so one cannot drift from the other), the facts of
 // single days on either side of a reform, and the width of every printed year.
-#include "calendar/printed_calendar.h"
+#include "printed_calendar/printed_calendar.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "calendar/month_grid.h"
-#include "calendar/printed_day.h"
-#include "calendar/reform_option.h"
 #include "calendar_math/calendar_math.h"
+#include "calendar_math/month_shape.h"
 #include "console/console.h"
 #include "console/cp437.h"
+#include "printed_calendar/printed_day.h"
+#include "printed_calendar/reform_option.h"
 #include "test_kit/screen_dump.h"
 #include "test_kit/test_device.h"
 
 namespace {
 
-using calendar::PrintStyle;
-using calendar::WeekStart;
+using calendar_math::WeekStart;
+using printed_calendar::PrintStyle;
 
 calendar_math::JulianDay Reform(const char* value) {
   calendar_math::JulianDay reform = 0.0;
   std::string error;
-  EXPECT_TRUE(calendar::ParseReform(value, reform, error)) << error;
+  EXPECT_TRUE(printed_calendar::ParseReform(value, reform, error)) << error;
   return reform;
 }
 
@@ -54,20 +56,41 @@ TEST(PrintedCalendar, MatchesTheGoldenTexts) {
   const PrintStyle monday = {true, WeekStart::kMonday, calendar_math::kDefaultReform};
   const PrintStyle britain = {true, WeekStart::kSunday, Reform("GB")};
   const PrintStyle russia = {true, WeekStart::kSunday, Reform("RU")};
+  PrintStyle weeks = monday;
+  weeks.weekNumbers = true;
   const struct {
     const char* golden;
     std::string text;
   } rows[] = {
-      {"printed_october_1582", calendar::PrintedMonth(10, 1582, utf8)},
-      {"printed_october_1582_ascii", calendar::PrintedMonth(10, 1582, ascii)},
-      {"printed_january_4713_bc_ascii", calendar::PrintedMonth(1, -4712, ascii)},
-      {"printed_december_3000", calendar::PrintedMonth(12, 3000, utf8)},
-      {"printed_october_1582_monday", calendar::PrintedMonth(10, 1582, monday)},
-      {"printed_september_1752_gb", calendar::PrintedMonth(9, 1752, britain)},
-      {"printed_february_1918_ru", calendar::PrintedMonth(2, 1918, russia)},
-      {"printed_year_1582", calendar::PrintedYear(1582, utf8)},
+      {"printed_october_1582", printed_calendar::PrintedMonth(10, 1582, utf8)},
+      {"printed_october_1582_ascii", printed_calendar::PrintedMonth(10, 1582, ascii)},
+      {"printed_january_4713_bc_ascii", printed_calendar::PrintedMonth(1, -4712, ascii)},
+      {"printed_december_3000", printed_calendar::PrintedMonth(12, 3000, utf8)},
+      {"printed_october_1582_monday", printed_calendar::PrintedMonth(10, 1582, monday)},
+      {"printed_september_1752_gb", printed_calendar::PrintedMonth(9, 1752, britain)},
+      {"printed_february_1918_ru", printed_calendar::PrintedMonth(2, 1918, russia)},
+      {"printed_year_1582", printed_calendar::PrintedYear(1582, utf8)},
       {"printed_year_44_bc_monday_ascii",
-       calendar::PrintedYear(-43, {false, WeekStart::kMonday, calendar_math::kDefaultReform})},
+       printed_calendar::PrintedYear(-43,
+                                     {false, WeekStart::kMonday, calendar_math::kDefaultReform})},
+      {"printed_year_4713_bc", printed_calendar::PrintedYear(-4712, utf8)},
+      {"printed_year_3000_monday", printed_calendar::PrintedYear(3000, monday)},
+      {"printed_year_1752_gb_monday",
+       printed_calendar::PrintedYear(1752, {true, WeekStart::kMonday, Reform("GB")})},
+      // The last two days of 2024 are in the first ISO week of 2025, 2020 has a week 53.
+      {"printed_year_2024_weeks", printed_calendar::PrintedYear(2024, weeks)},
+      {"printed_december_2020_weeks", printed_calendar::PrintedMonth(12, 2020, weeks)},
+      {"printed_three_months_december_2024_weeks",
+       printed_calendar::PrintedThreeMonths(12, 2024, weeks)},
+      {"printed_three_months_january_2025", printed_calendar::PrintedThreeMonths(1, 2025, utf8)},
+      {"printed_three_months_october_1582", printed_calendar::PrintedThreeMonths(10, 1582, utf8)},
+      {"printed_three_months_september_1752_gb",
+       printed_calendar::PrintedThreeMonths(9, 1752, britain)},
+      // At the ends of the range only the months in it.
+      {"printed_three_months_january_4713_bc",
+       printed_calendar::PrintedThreeMonths(1, -4712, utf8)},
+      {"printed_three_months_december_3000_monday",
+       printed_calendar::PrintedThreeMonths(12, 3000, monday)},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.golden);
@@ -91,8 +114,8 @@ TEST(PrintedCalendar, TheGridIsTheScreensGrid) {
     SCOPED_TRACE(testing::Message() << row.month << "/" << row.year << " from "
                                     << (row.start == WeekStart::kMonday ? "Monday" : "Sunday"));
     calendar::SetWeekStart(row.start);
-    const calendar::MonthShape shape =
-        calendar::ShapeOf(row.month, row.year, calendar_math::kDefaultReform);
+    const calendar_math::MonthShape shape =
+        calendar_math::MonthShapeOf(row.month, row.year, calendar_math::kDefaultReform);
     calendar::FillGrid(shape.weekdayOfFirst, shape.dayCount, shape.dayBeforeFirst);
     console::ClearScreen();
     calendar::DrawGrid(1, 1);
@@ -104,7 +127,7 @@ TEST(PrintedCalendar, TheGridIsTheScreensGrid) {
       }
     }
     std::vector<std::string> printed =
-        Lines(calendar::PrintedMonth(row.month, row.year, {true, row.start}));
+        Lines(printed_calendar::PrintedMonth(row.month, row.year, {true, row.start}));
     printed.erase(printed.begin());  // the title line
     EXPECT_EQ(printed, screen);
   }
@@ -148,26 +171,108 @@ TEST(PrintedCalendar, DaysOnEitherSideOfAReform) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.label);
-    EXPECT_EQ(calendar::PrintedDay(row.day, row.month, row.year,
-                                   {true, WeekStart::kSunday, Reform(row.reform)}),
-              row.expected);
+    // The day's own lines; the chronology's that follow have their own tests.
+    const std::string expected = row.expected;
+    EXPECT_EQ(printed_calendar::PrintedDay(row.day, row.month, row.year,
+                                           {true, WeekStart::kSunday, Reform(row.reform)})
+                  .substr(0, expected.size()),
+              expected);
+  }
+}
+
+// Today between the mark's bytes, in every layout, only where it is shown: the two columns of
+// its number, nothing else changed; no mark without the bytes.
+TEST(PrintedCalendar, MarksTodayWhereItIsShown) {
+  PrintStyle style;
+  style.today = calendar_math::DateToJulianDay(5, 1, 2025);
+  style.markOn = "<";
+  style.markOff = ">";
+  const struct {
+    const char* label;
+    std::string text;
+    std::string plain;  // the same without the mark
+    std::size_t marks;
+  } rows[] = {
+      {"a boxed month", printed_calendar::PrintedMonth(1, 2025, style),
+       printed_calendar::PrintedMonth(1, 2025, {}), 1},
+      {"three months", printed_calendar::PrintedThreeMonths(1, 2025, style),
+       printed_calendar::PrintedThreeMonths(1, 2025, {}), 1},
+      {"a year", printed_calendar::PrintedYear(2025, style),
+       printed_calendar::PrintedYear(2025, {}), 1},
+      {"another month", printed_calendar::PrintedMonth(2, 2025, style),
+       printed_calendar::PrintedMonth(2, 2025, {}), 0},
+      {"another year", printed_calendar::PrintedYear(2024, style),
+       printed_calendar::PrintedYear(2024, {}), 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.label);
+    std::string unmarked = row.text;
+    const std::size_t at = unmarked.find("< 5>");
+    EXPECT_EQ(at != std::string::npos, row.marks == 1) << row.text;
+    if (at != std::string::npos) {
+      unmarked.replace(at, 4, " 5");
+    }
+    EXPECT_EQ(unmarked, row.plain);
+  }
+  PrintStyle unmarkedStyle;
+  unmarkedStyle.today = style.today;
+  EXPECT_EQ(printed_calendar::PrintedYear(2025, unmarkedStyle),
+            printed_calendar::PrintedYear(2025, {}));
+}
+
+// The twelve compact grids take no more lines than the usual three-across year (36: a heading,
+// four rows of months with a name, heads and six week rows each, three blank lines), in every
+// year, for a year of six-week months too; the lines under them come after.
+TEST(PrintedCalendar, TheYearsGridsTakeAtMostThirtySixLines) {
+  constexpr std::size_t kUsualYearLines = 36;
+  for (int year = -4712; year <= 3000; ++year) {
+    const std::vector<std::string> lines =
+        Lines(printed_calendar::PrintedYear(static_cast<std::int16_t>(year), {}));
+    // Three blank lines part the four rows of months, a fourth comes before the lines under.
+    std::size_t grids = lines.size();
+    for (std::size_t at = 0, blanks = 0; at < lines.size(); ++at) {
+      blanks += lines[at].empty() ? 1 : 0;
+      if (blanks == 4) {
+        grids = at;
+        break;
+      }
+    }
+    ASSERT_LE(grids, kUsualYearLines) << year;
+  }
+}
+
+// A reform that is not a midnight is the day that contains it, for the printed day as for the
+// arithmetic: the calendar in force, the other calendar's date and the day of the year are
+// those of the midnight reform of that day.
+TEST(PrintedCalendar, AReformOffMidnightIsTheDayThatContainsIt) {
+  const calendar_math::JulianDay midnight = calendar_math::kDefaultReform;
+  for (const calendar_math::JulianDay reform : {midnight + 0.25, midnight + 0.75}) {
+    SCOPED_TRACE(reform);
+    for (const std::int16_t day : {4, 15, 16}) {
+      SCOPED_TRACE(day);
+      EXPECT_EQ(printed_calendar::PrintedDay(day, 10, 1582, {true, WeekStart::kSunday, reform}),
+                printed_calendar::PrintedDay(day, 10, 1582, {true, WeekStart::kSunday, midnight}));
+    }
   }
 }
 
 // Every year of the range, under the default and under a reform that cuts a month's beginning:
-// no line wider than 80 columns, the heading first, and an Easter line from AD 326 on only.
+// no line wider than 80 columns, and one Easter line from AD 326 on only.
 TEST(PrintedCalendar, EveryYearFitsInEightyColumns) {
   for (const char* reform : {"IT", "RU"}) {
     for (int year = -4712; year <= 3000; ++year) {
-      const std::string text = calendar::PrintedYear(static_cast<std::int16_t>(year),
-                                                     {true, WeekStart::kMonday, Reform(reform)});
+      const std::string text = printed_calendar::PrintedYear(
+          static_cast<std::int16_t>(year), {true, WeekStart::kMonday, Reform(reform)});
       const std::vector<std::string> lines = Lines(text);
       std::size_t widest = 0;
       for (const std::string& line : lines) {
         widest = std::max(widest, Columns(line));
       }
       ASSERT_LE(widest, 80u) << year << " under " << reform;
-      ASSERT_EQ(lines.back().starts_with("Pasqua: domenica "), year >= 326)
+      ASSERT_EQ(std::count_if(
+                    lines.begin(), lines.end(),
+                    [](const std::string& line) { return line.starts_with("Pasqua: domenica "); }),
+                year >= 326 ? 1 : 0)
           << year << " under " << reform;
     }
   }

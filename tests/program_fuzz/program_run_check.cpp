@@ -11,12 +11,12 @@
 #include <sstream>
 #include <string_view>
 
-#include "calendar/calendar_texts.h"
 #include "calendar/main_program.h"
 #include "calendar/month_grid.h"
 #include "calendar_math/calendar_math.h"
 #include "console/console.h"
 #include "test_kit/test_device.h"
+#include "texts/calendar_words.h"
 
 namespace program_fuzz {
 namespace {
@@ -136,7 +136,7 @@ std::optional<Title> ReadTitle(const ScreenModel& screen, bool& blank, std::stri
   }
   Title title;
   for (std::int16_t month = 1; month <= 12; ++month) {
-    if (name == calendar::MonthName(month) + " ") {
+    if (name == texts::MonthName(month) + " ") {
       title.month = month;
     }
   }
@@ -288,7 +288,7 @@ class Observer {
   // era A or D, and the title's year as that era writes it (a negative year typed with "D" is
   // astronomical already, so the title shows it before Christ and the form as it was typed).
   void CheckReopenedForm(const ScreenModel& screen, const Title& title) const {
-    const std::string abbreviation = calendar::MonthName(title.month).substr(0, kMonthFieldLength);
+    const std::string abbreviation = texts::MonthName(title.month).substr(0, kMonthFieldLength);
     if (Glyphs(screen, kFormRow, kMonthFieldColumn, kMonthFieldLength) != abbreviation) {
       Fail("the reopened form's month is not the title's " + abbreviation);
     }
@@ -297,7 +297,7 @@ class Observer {
       Fail(std::string("the reopened form's era is ") + era);
     }
     const int written = era == kBeforeChrist ? 1 - title.year : title.year;
-    std::string yearText = calendar::NumberText(written);
+    std::string yearText = texts::NumberText(written);
     yearText.resize(kYearTextWidth, ' ');
     const std::string shown = Glyphs(screen, kFormRow, kYearTextColumn, kYearTextWidth);
     if (shown != yearText) {

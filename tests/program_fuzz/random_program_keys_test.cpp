@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "calendar/calendar_texts.h"
-#include "test_kit/test_device.h"
 #include "program_run_check.h"
 #include "test_kit/random_runs.h"
+#include "test_kit/test_device.h"
+#include "texts/calendar_words.h"
 
 namespace program_fuzz {
 namespace {
@@ -47,7 +47,7 @@ void AppendToken(Dice& dice, std::vector<std::string>& keys) {
   const unsigned pick = dice.Below(100);
   if (pick < 18) {
     std::string abbreviation =
-        calendar::MonthName(static_cast<std::int16_t>(1 + dice.Below(12))).substr(0, 3);
+        texts::MonthName(static_cast<std::int16_t>(1 + dice.Below(12))).substr(0, 3);
     if (dice.Below(4) == 0) {
       for (char& letter : abbreviation) {
         letter = static_cast<char>(letter - 'A' + 'a');

@@ -5,9 +5,12 @@
 // beeps, Ctrl+P plays a note, Ctrl+V shows or hides the cursor.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "console/console.h"
 #include "console/terminal/terminal.h"
+#include "texts/catalogue.h"
+#include "texts/character_set.h"
 
 namespace {
 
@@ -147,14 +150,23 @@ int Demo() {
   }
 }
 
-// The demo's own texts for a window too small, longest first.
-const console::Notices kNotices = {
-    {"Finestra di {size}: troppo piccola per 80x24", "{size}: troppo piccola", "{size}"},
-    "Esc: fine",
-    24};
+// The demo's own texts for a window too small, longest first,
+// and why it cannot run, the program's own refusals from the catalogue.
+console::Notices NoticesOf(bool utf8) {
+  const texts::TerminalTexts& refusals = texts::Shown().terminal;
+  const auto inSet = [utf8](std::string_view text) { return texts::ForLocale(text, utf8); };
+  return {
+      {"Finestra di {size}: troppo piccola per 80x24", "{size}: troppo piccola", "{size}"},
+      "Esc: fine",
+      {inSet(refusals.notTerminals), inSet(refusals.inputUnreadable),
+       inSet(refusals.outputUnwritable), inSet(refusals.notOneTerminal), inSet(refusals.termUnset),
+       inSet(refusals.unknownTerminal), inSet(refusals.noCursorMotion)},
+      24};
+}
 
 }  // namespace
 
 int main() {
-  return console::RunOnTerminal(Demo, kNotices);
+  const bool utf8 = texts::EnvironmentWritesUtf8();
+  return console::RunOnTerminal(Demo, NoticesOf(utf8), utf8);
 }

@@ -1,0 +1,121 @@
+// Each argument is taken in turn: "--" ends the options, a "--" beginning a long option, a "-"
+// beginning letters, anything else a word. A long name is matched whole before it is matched
+// as a beginning, so that a name that begins another is never ambiguous.
+#include "printed_calendar/option_reader.h"
+
+namespace printed_calendar {
+namespace {
+
+constexpr std::string_view kEndOfOptions = "--";
+
+// The specs whose name is name, or else those whose name begins with it.
+std::vector<const OptionSpec*> Matches(std::string_view name, std::span<const OptionSpec> specs) {
+  std::vector<const OptionSpec*> found;
+  for (const OptionSpec& spec : specs) {
+    if (spec.name.empty()) {
+      continue;  // a letter alone
+    }
+    if (spec.name == name) {
+      return {&spec};
+    }
+    if (spec.name.starts_with(name)) {
+      found.push_back(&spec);
+    }
+  }
+  return found;
+}
+
+ReadArguments& Fault(ReadArguments& read, OptionFault fault, std::string faulty) {
+  read.fault = fault;
+  read.faulty = std::move(faulty);
+  return read;
+}
+
+// Reads the long option argv[i] ("--name" or "--name=value"), and its value from argv[i + 1]
+// when it takes one and none is attached (i then moves past it).
+void ReadLong(int argc, const char* const* argv, int& i, std::span<const OptionSpec> specs,
+              ReadArguments& read) {
+  const std::string_view argument = std::string_view(argv[i]).substr(kEndOfOptions.size());
+  const std::size_t equals = argument.find('=');
+  const std::string_view name = argument.substr(0, equals);
+  const std::string written = "--" + std::string(name);
+  const std::vector<const OptionSpec*> found = Matches(name, specs);
+  if (found.empty()) {
+    Fault(read, OptionFault::kUnknown, written);
+    return;
+  }
+  if (found.size() > 1) {
+    for (const OptionSpec* spec : found) {
+      read.candidates += (read.candidates.empty() ? "--" : " --") + std::string(spec->name);
+    }
+    Fault(read, OptionFault::kAmbiguous, written);
+    return;
+  }
+  const OptionSpec& spec = *found.front();
+  const std::string full = "--" + std::string(spec.name);
+  if (!spec.takesValue) {
+    if (equals != std::string_view::npos) {
+      Fault(read, OptionFault::kUnwantedValue, full);
+      return;
+    }
+    read.options.push_back({spec.key, {}, full});
+  } else if (equals != std::string_view::npos) {
+    read.options.push_back({spec.key, argument.substr(equals + 1), full});
+  } else if (i + 1 < argc) {
+    read.options.push_back({spec.key, argv[++i], full});
+  } else {
+    Fault(read, OptionFault::kMissingValue, full);
+  }
+}
+
+// Reads the letters of argv[i] after its "-"; a letter that takes a value takes the rest of
+// the argument, or argv[i + 1] when it is the last letter.
+void ReadLetters(int argc, const char* const* argv, int& i, std::span<const OptionSpec> specs,
+                 ReadArguments& read) {
+  const std::string_view letters = std::string_view(argv[i]).substr(1);
+  for (std::size_t at = 0; at < letters.size(); ++at) {
+    const std::string written = "-" + std::string(1, letters[at]);
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& candidate : specs) {
+      spec = candidate.letter == letters[at] ? &candidate : spec;
+    }
+    if (spec == nullptr) {
+      Fault(read, OptionFault::kUnknown, written);
+      return;
+    }
+    if (!spec->takesValue) {
+      read.options.push_back({spec->key, {}, written});
+    } else if (at + 1 < letters.size()) {
+      read.options.push_back({spec->key, letters.substr(at + 1), written});
+      return;
+    } else if (i + 1 < argc) {
+      read.options.push_back({spec->key, argv[++i], written});
+      return;
+    } else {
+      Fault(read, OptionFault::kMissingValue, written);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+ReadArguments ReadOptions(int argc, const char* const* argv, std::span<const OptionSpec> specs) {
+  ReadArguments read;
+  bool optionsEnded = false;
+  for (int i = 1; i < argc && read.fault == OptionFault::kNone; ++i) {
+    const std::string_view argument = argv[i];
+    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      read.words.push_back(argument);
+    } else if (argument == kEndOfOptions) {
+      optionsEnded = true;
+    } else if (argument.starts_with(kEndOfOptions)) {
+      ReadLong(argc, argv, i, specs, read);
+    } else {
+      ReadLetters(argc, argv, i, specs, read);
+    }
+  }
+  return read;
+}
+
+}  // namespace printed_calendar

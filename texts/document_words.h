@@ -1,0 +1,65 @@
+// The words of the dates of old documents, from the catalogue: Roman numerals, the Roman date in
+// its customary abbreviations ("a.d. VIII Kal. Feb."), the names of the year styles, the indictions
+// and the movable feasts, the dominical letters and the ISO week; and the words a user writes for
+// them, read back. Texts are UTF-8; months count from 1, years are astronomical (1 BC = 0).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "chronology/computus_year.h"
+#include "chronology/indiction.h"
+#include "chronology/iso_week.h"
+#include "chronology/movable_feasts.h"
+#include "chronology/roman_date.h"
+#include "chronology/year_style.h"
+
+namespace texts {
+
+// n (1 to 3999) in Roman numerals in capitals ("XV"); empty outside.
+std::string RomanNumeral(int n);
+// The value of a Roman numeral in capitals or small letters, written the one way RomanNumeral
+// writes it ("iv", not "iiii"); nullopt for anything else.
+std::optional<int> ReadRomanNumeral(std::string_view word);
+
+// The Latin month abbreviation with its dot ("Mart.", "Sept."; "Quint.", "Sext." with oldName).
+std::string RomanMonthWord(std::int16_t month, bool oldName);
+// The Roman date as written: "Kal. Oct.", "prid. Id. Mart.", "a.d. VIII Kal. Feb.",
+// "a.d. bis VI Kal. Mart.".
+std::string RomanDateWords(const chronology::RomanDate& roman);
+// Whether a word is a.d., prid. or bis, in any case and with or without dots.
+bool IsAnteDiemWord(std::string_view word);
+bool IsPridieWord(std::string_view word);
+bool IsBissextileWord(std::string_view word);
+// The kind a word names, in any case and with or without its dot: "kal", "non", "id".
+std::optional<chronology::RomanDay> ReadRomanDayWord(std::string_view word);
+// The month of a Latin abbreviation (ian feb mart apr mai iun iul aug sept oct nov dec, and
+// quint, sext), in any case and with or without its dot; 0 for none.
+std::int16_t ReadRomanMonthWord(std::string_view word);
+// The Kalends, Nones or Ides of a month named in a refusal: "calende di febbraio", "idi d'aprile".
+std::string RomanDayName(chronology::RomanDay kind, std::int16_t month);
+
+// The style's name: comune, natività, fiorentino, pisano, veneto, bizantino.
+std::string_view YearStyleWord(chronology::YearStyle style);
+// The style a word names: one of those names in any case ("nativita" for natività as well).
+std::optional<chronology::YearStyle> ReadYearStyle(std::string_view word);
+// The names a --stile value may take, for a refusal: "comune, natività, ...".
+std::string YearStyleList();
+
+// The kind's name: romana, greca, bedana.
+std::string_view IndictionWord(chronology::IndictionKind kind);
+
+// The feast's name: "Mercoledì delle Ceneri", "Corpus Domini".
+std::string_view FeastWord(chronology::Feast feast);
+
+// The letters in their order of use, together, those of a reform's Gregorian days after a
+// word: "E", "GF", "G, poi C".
+std::string DominicalLettersWord(const chronology::DominicalLetters& letters);
+
+// The week as ISO 8601 writes it: "2021-W01", four digits of the year at least, "-0043-W10"
+// before AD 1.
+std::string IsoWeekWord(const chronology::IsoWeek& week);
+
+}  // namespace texts

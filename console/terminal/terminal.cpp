@@ -182,10 +182,8 @@ int RunOnTerminal(const std::function<int()>& program, const Notices& notices, b
     InstalledDevice installed(device);
     try {
       status = program();
-    } catch (const TerminatingSignal& signal) {
-      endingSignal = signal.number;
-    } catch (const EndRequested&) {
-      status = 0;
+    } catch (const ProgramEnd& end) {
+      endingSignal = end.signal;  // 0: Esc on the notice, status 0
     } catch (...) {
       failure = std::current_exception();
     }

@@ -436,7 +436,7 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
 
 // The reform's date as the table of --help writes it: "4 ottobre 1582".
 std::string TableDate(const CivilDate& date) {
-  return std::to_string(date.day) + " " + MonthWord(date.month) + " " + std::to_string(date.year);
+  return texts::DayNumber(date.day) + " " + MonthWord(date.month) + " " + std::to_string(date.year);
 }
 
 bool SameChange(const CountryReform& one, const CountryReform& other) {

@@ -154,7 +154,7 @@ TEST(PrintedCalendar, DaysOnEitherSideOfAReform) {
        "giovedì 14 settembre 1752 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
        "2361222\nGiorno dell'anno: 247\n3 settembre 1752 nel calendario giuliano\n"},
       {"the first day of the range, and its Gregorian date a year earlier", 1, 1, -4712, "IT",
-       "lunedì 1 gennaio 4713 a.C.\nCalendario in vigore: giuliano\nGiorno giuliano: 0\nGiorno "
+       "lunedì 1º gennaio 4713 a.C.\nCalendario in vigore: giuliano\nGiorno giuliano: 0\nGiorno "
        "dell'anno: 1\n24 novembre 4714 a.C. nel calendario gregoriano\n"},
       {"the last day of the range", 31, 12, 3000, "IT",
        "mercoledì 31 dicembre 3000 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
@@ -166,7 +166,7 @@ TEST(PrintedCalendar, DaysOnEitherSideOfAReform) {
        "martedì 25 dicembre 2024 d.C.\nCalendario in vigore: giuliano\nGiorno giuliano: "
        "2460683\nGiorno dell'anno: 360\n7 gennaio 2025 nel calendario gregoriano\n"},
       {"proleptic Gregorian everywhere", 1, 1, 1, "gregoriano",
-       "lunedì 1 gennaio 1 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
+       "lunedì 1º gennaio 1 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
        "1721426\nGiorno dell'anno: 1\n3 gennaio 1 nel calendario giuliano\n"},
   };
   for (const auto& row : rows) {

@@ -38,8 +38,8 @@ const char* calendario = CALENDARIO_BINARY;
 
 constexpr int kStartRuns = 30;
 // Start-up against the minimal ncursesw program: time to the first frame, and peak memory.
-constexpr double kStartTimeGoal = 1.0;
-constexpr double kPeakMemoryGoal = 1.0;
+constexpr double kStartTimeGoal = 0.8;
+constexpr double kPeakMemoryGoal = 0.75;
 // Bytes against the fewest that draw the same (FewestBytes): the first paint, a month shown;
 // and the most a digit or a cursor move may take.
 constexpr double kFirstPaintGoal = 1.1;
@@ -57,10 +57,13 @@ constexpr int kLagRuns = 3;
 constexpr double kLagGoalSeconds = 0.3;
 // Processor time per key against the minimal key echo that rests after each key as the field
 // editor does (so that both wake twice per key: for the key, and at the end of its rest): a
-// digit or a move, and the Enter that shows a month. The plain echo wakes once; the ratio to it
-// is shown beside, with no goal of its own.
-constexpr double kKeyProcessorGoal = 1.2;
-constexpr double kMonthProcessorGoal = 1.5;
+// digit or a move, and the Enter that shows a month, also when it ends a tone. The plain echo
+// wakes once; the ratio to it is shown beside, with no goal of its own.
+constexpr double kKeyProcessorGoal = 1.1;
+constexpr double kMonthProcessorGoal = 1.3;
+// When the Enter that ends a tone comes after the era typed into its one cell: the tone starts
+// after the key pause and has sounded for a moment then.
+constexpr auto kIntoTheTone = std::chrono::milliseconds(45);
 
 constexpr char kLeft[] = "\x1b[D";
 // Left as the terminal sends it in keypad mode, the one form that the minimal key echo's
@@ -395,6 +398,7 @@ struct KeyRound {
   KeyCosts digit;
   KeyCosts left;
   KeyCosts month;
+  KeyCosts monthEndingTone;
   KeyCosts yardstick;
 };
 
@@ -431,6 +435,20 @@ bool RunKeyRound(const pty_harness::Options& yardstick, Milliseconds yardstickPa
     const std::string year = kYears[run % 10];
     if (!Check(program.SendAndWait("\r" + year + "\r")) || !TimeKey(program, "\r", round.month) ||
         !Check(program.WaitForIdle()) || !TimeKey(echo, kEnter, round.yardstick, yardstickPause)) {
+      return false;
+    }
+  }
+  // The same Enter while a tone sounds: the era typed into its one cell sounds it (the cursor
+  // would pass the field's end), and the Enter ends it.
+  for (int run = 0; run < kMonthRuns; ++run) {
+    const std::string year = kYears[run % 10];
+    if (!Check(program.SendAndWait("\r" + year + "\r"))) {
+      return false;
+    }
+    program.Send("D");
+    program.ReadOutputFor(kIntoTheTone);
+    if (!TimeKey(program, "\r", round.monthEndingTone) || !Check(program.WaitForIdle()) ||
+        !TimeKey(echo, kEnter, round.yardstick, yardstickPause)) {
       return false;
     }
   }
@@ -500,6 +518,8 @@ void MeasureKeys() {
             kKeyBytesGoal, 0.0);
   ReportKey("accepting a month (title and grid)", plain.month, plainKey, resting.month, restingKey,
             kMonthProcessorGoal, 0.0, kMonthBytesGoal);
+  ReportKey("accepting a month as it ends a tone", plain.monthEndingTone, plainKey,
+            resting.monthEndingTone, restingKey, kMonthProcessorGoal, 0.0, kMonthBytesGoal);
 }
 
 // Sends keys at kKeysPerSecond, each at its own time counted from the first, reading what the

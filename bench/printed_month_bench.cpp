@@ -1,11 +1,15 @@
-// A printed month as a whole process: `calendario ott 1582` beside `ncal 10 1582`, and a printed
-// day with all its chronology, `calendario 26 feb 1266`, beside the month. Each is started with
-// posix_spawn, its output read from a pipe to the end, and waited for, in turn, many times. All
-// run without a terminal, in the C.UTF-8 locale, with TERM unset; each round of runs starts one
-// program later than the round before, so that none is always the first. Prints one table: the
-// median wall time and processor time of each, and the median of the rounds' ratios, the
-// figures with a goal (the month at most ncal's cost, the day at most the month's), which a
-// slow moment of the machine moves less than a ratio of medians.
+// The printed forms as whole processes, each beside a yardstick: `calendario ott 1582` beside a
+// static "hello" (the floor of any process) and beside `ncal 10 1582`, under LANG=C and
+// C.UTF-8; the year `calendario 2025` beside `ncal 2025`; the day `calendario 4 ott 1582`
+// beside `date -d 1582-10-04`; and a day with all its chronology, `calendario 26 feb 1266`,
+// beside the month, which it should cost no more than (the two differ only in their text, so
+// the median of their ratios lies at 1.0 give or take the machine's noise, which its goal of
+// 1.02 allows). Each is started with posix_spawn, its output read from a pipe to
+// the end, and waited for, in turn, many times, without a terminal and with TERM unset; each
+// pair of runs takes the two in the other order than the pair before, so that neither is always
+// the first. Prints one table: for each comparison the median wall time and processor time of
+// each, and the median of the pairs' ratios, the figure with a goal, which a slow moment of the
+// machine moves less than a ratio of medians.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -23,17 +27,20 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using bench::Median;
 
-constexpr int kRuns = 1000;         // rounds of runs
-constexpr int kWarmUpRuns = 20;     // rounds not counted: the page cache and the loader warm up
-constexpr double kRatioGoal = 1.0;  // calendario's cost at most ncal's
-// The day's cost at most the month's: the two cost the same but for their text, so the median
-// of their ratios lies at 1.0 give or take the machine's noise, which the margin allows.
-constexpr double kDayRatioGoal = 1.02;
-constexpr int kPrograms = 3;
+constexpr int kRuns = 1000;      // pairs of runs for each comparison
+constexpr int kWarmUpRuns = 20;  // pairs not counted: the page cache and the loader warm up
 
 struct Program {
   const char* name;
   std::vector<const char*> argv;
+};
+
+// calendario's run beside a yardstick's, in one locale, with the most the ratio may be.
+struct Comparison {
+  Program calendario;
+  Program yardstick;
+  const char* locale;
+  double goal;
 };
 
 struct Run {
@@ -48,7 +55,7 @@ double Milliseconds(const timeval& time) {
 }
 
 // Starts program with its output on a pipe, reads the pipe to its end and waits for it.
-Run RunOnce(const Program& program) {
+Run RunOnce(const Program& program, const char* locale) {
   Run run;
   int out[2];
   if (pipe(out) != 0) {
@@ -59,8 +66,8 @@ Run RunOnce(const Program& program) {
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   posix_spawn_file_actions_addclose(&actions, out[1]);
-  char* env[] = {const_cast<char*>("LANG=C.UTF-8"), const_cast<char*>("PATH=/usr/bin:/bin"),
-                 nullptr};
+  std::string language = std::string("LANG=") + locale;
+  char* env[] = {language.data(), const_cast<char*>("PATH=/usr/bin:/bin"), nullptr};
   const Clock::time_point start = Clock::now();
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, program.argv[0], &actions, nullptr,
@@ -85,60 +92,73 @@ Run RunOnce(const Program& program) {
   return run;
 }
 
-}  // namespace
-
-int main() {
-  const Program programs[] = {
-      {"calendario ott 1582", {CALENDARIO_BINARY, "ott", "1582", nullptr}},
-      {"ncal 10 1582", {NCAL_BINARY, "10", "1582", nullptr}},
-      {"calendario 26 feb 1266", {CALENDARIO_BINARY, "26", "feb", "1266", nullptr}},
-  };
-  std::vector<double> times[kPrograms];
-  std::vector<double> processor[kPrograms];
+// Runs a comparison's pairs and prints its lines; false where a run failed or the goal is not
+// met.
+bool Compare(const Comparison& comparison) {
+  const Program* programs[] = {&comparison.calendario, &comparison.yardstick};
+  std::vector<double> times[2];
+  std::vector<double> processor[2];
   std::vector<double> ratios;
-  std::vector<double> processorRatios;
-  std::vector<double> dayRatios;
   for (int i = 0; i < kWarmUpRuns + kRuns; ++i) {
-    Run runs[kPrograms];
-    for (int turn = 0; turn < kPrograms; ++turn) {
-      const int p = (i + turn) % kPrograms;
-      runs[p] = RunOnce(programs[p]);
+    Run runs[2];
+    for (int turn = 0; turn < 2; ++turn) {
+      const int p = (i + turn) % 2;
+      runs[p] = RunOnce(*programs[p], comparison.locale);
       if (!runs[p].ok) {
         std::fprintf(stderr, "printed_month_bench: %s did not print and end with 0\n",
-                     programs[p].name);
-        return 1;
+                     programs[p]->name);
+        return false;
       }
     }
     if (i < kWarmUpRuns) {
       continue;
     }
-    for (int p = 0; p < kPrograms; ++p) {
+    for (int p = 0; p < 2; ++p) {
       times[p].push_back(runs[p].milliseconds);
       processor[p].push_back(runs[p].processorMilliseconds);
     }
     ratios.push_back(runs[0].milliseconds / runs[1].milliseconds);
-    dayRatios.push_back(runs[2].milliseconds / runs[0].milliseconds);
-    if (runs[1].processorMilliseconds > 0.0) {
-      processorRatios.push_back(runs[0].processorMilliseconds / runs[1].processorMilliseconds);
-    }
   }
-  const double ratio = Median(ratios);
-  const double processorRatio = Median(processorRatios);
-  const double dayRatio = Median(dayRatios);
-  std::printf("%-52s %10s %-4s %-7s %s\n", "figure (median of runs, in turn)", "value", "unit",
-              "goal", "met");
-  for (int p = 0; p < kPrograms; ++p) {
-    std::printf("%-52s %10.3f %-4s\n", (std::string(programs[p].name) + ": wall time").c_str(),
+  const std::string where = std::string(" (LANG=") + comparison.locale + ")";
+  for (int p = 0; p < 2; ++p) {
+    std::printf("%-58s %8.3f %-4s\n", (programs[p]->name + where + ": wall").c_str(),
                 Median(times[p]), "ms");
-    std::printf("%-52s %10.3f %-4s\n", (std::string(programs[p].name) + ": processor time").c_str(),
+    std::printf("%-58s %8.3f %-4s\n", (programs[p]->name + where + ": processor").c_str(),
                 Median(processor[p]), "ms");
   }
-  std::printf("%-52s %10.3f %-4s <= %-4g %s\n", "wall time, calendario / ncal (median of rounds)",
-              ratio, "x", kRatioGoal, ratio <= kRatioGoal ? "yes" : "NO");
-  std::printf("%-52s %10.3f %-4s\n", "processor time, calendario / ncal (median of rounds)",
-              processorRatio, "x");
-  std::printf("%-52s %10.3f %-4s <= %-4g %s\n", "wall time, day / month (median of rounds)",
-              dayRatio, "x", kDayRatioGoal, dayRatio <= kDayRatioGoal ? "yes" : "NO");
-  std::printf("runs: %d rounds, after %d rounds to warm up\n", kRuns, kWarmUpRuns);
-  return ratio <= kRatioGoal && dayRatio <= kDayRatioGoal ? 0 : 1;
+  const double ratio = Median(ratios);
+  const bool met = ratio <= comparison.goal;
+  std::printf("%-58s %8.3f %-4s <= %-4g %s\n",
+              (std::string("  wall, ") + programs[0]->name + " / " + programs[1]->name).c_str(),
+              ratio, "x", comparison.goal, met ? "yes" : "NO");
+  return met;
+}
+
+}  // namespace
+
+int main() {
+  const Program month = {"calendario ott 1582", {CALENDARIO_BINARY, "ott", "1582", nullptr}};
+  const Program hello = {"static hello", {STATIC_HELLO_BINARY, nullptr}};
+  const Program ncalMonth = {"ncal 10 1582", {NCAL_BINARY, "10", "1582", nullptr}};
+  const Program year = {"calendario 2025", {CALENDARIO_BINARY, "2025", nullptr}};
+  const Program ncalYear = {"ncal 2025", {NCAL_BINARY, "2025", nullptr}};
+  const Program day = {"calendario 4 ott 1582", {CALENDARIO_BINARY, "4", "ott", "1582", nullptr}};
+  const Program date = {"date -d 1582-10-04", {DATE_BINARY, "-d", "1582-10-04", nullptr}};
+  const Program chronologyDay = {"calendario 26 feb 1266",
+                                 {CALENDARIO_BINARY, "26", "feb", "1266", nullptr}};
+  const Comparison comparisons[] = {
+      {month, hello, "C", 1.25},        {month, hello, "C.UTF-8", 1.25},
+      {month, ncalMonth, "C", 0.6},     {month, ncalMonth, "C.UTF-8", 0.6},
+      {year, ncalYear, "C.UTF-8", 0.6}, {day, date, "C", 0.6},
+      {day, date, "C.UTF-8", 0.6},      {chronologyDay, month, "C.UTF-8", 1.02},
+  };
+  std::printf("%-58s %8s %-4s %-7s %s\n", "figure (median of runs, in turn)", "value", "unit",
+              "goal", "met");
+  bool allMet = true;
+  for (const Comparison& comparison : comparisons) {
+    allMet = Compare(comparison) && allMet;
+  }
+  std::printf("runs: %d pairs for each comparison, after %d pairs to warm up\n", kRuns,
+              kWarmUpRuns);
+  return allMet ? 0 : 1;
 }

@@ -1,18 +1,15 @@
 // The handler that ends the program when an exception is left uncaught (none ever should be:
 // RunOnTerminal catches them all, restores the terminal and hands them on to main's caller).
-// It takes the place of the C++ runtime's own, which names the exception's type through the
-// runtime's demangler, about 40 KiB of code that every start would otherwise map. Linked only
-// with the runtime built in statically, where this definition keeps the runtime's own out.
-#include <cxxabi.h>
-
+// The link makes it the C++ runtime's default handler in place of the runtime's verbose one
+// (calendar/CMakeLists.txt), which names the exception's type through the runtime's
+// demangler: about 40 KiB of code that every start would otherwise map. Linked only with the
+// runtime built in, where the runtime's default is settled by the link.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
-namespace __gnu_cxx {
-
 // Says that an exception ended the program, with its message when it has one, and aborts.
-void __verbose_terminate_handler() {
+extern "C" [[noreturn]] void CalendarioTerminate() {
   static bool terminating = false;
   if (terminating) {
     std::fputs("terminate called recursively\n", stderr);
@@ -33,5 +30,3 @@ void __verbose_terminate_handler() {
   }
   std::abort();
 }
-
-}  // namespace __gnu_cxx

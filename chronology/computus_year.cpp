@@ -41,14 +41,15 @@ int LetterFrom(JulianDay jd, JulianDay reform) {
 DominicalLetters DominicalLettersOf(std::int16_t year, JulianDay reform) {
   std::array<JulianDay, 3> starts{};
   int stretches = 0;
+  JulianDay firstGregorian = calendar_math::kJulianEverywhere;  // in the year, or never
   starts[stretches++] = calendar_math::JulianDayOf({1, 1, year}, reform);
   if (calendar_math::DateExists(29, 2, year, reform) != 0) {
     starts[stretches++] = calendar_math::JulianDayOf({1, 3, year}, reform);
   }
   if (std::isfinite(reform)) {
-    const JulianDay firstGregorian = std::floor(reform + 0.5) - 0.5;  // the midnight of its day
-    if (calendar_math::CivilDateOf(firstGregorian, reform).year == year &&
-        firstGregorian > starts[0]) {
+    const JulianDay midnight = std::floor(reform + 0.5) - 0.5;  // of the reform's day
+    if (calendar_math::CivilDateOf(midnight, reform).year == year && midnight > starts[0]) {
+      firstGregorian = midnight;
       starts[stretches++] = firstGregorian;
       std::sort(starts.begin(), starts.begin() + stretches);
     }
@@ -60,6 +61,9 @@ DominicalLetters DominicalLettersOf(std::int16_t year, JulianDay reform) {
     }
     const int letter = LetterFrom(starts[i], reform);
     if (result.count == 0 || result.letters[result.count - 1] != letter) {
+      if (result.fromReform == 0 && starts[i] >= firstGregorian) {
+        result.fromReform = result.count;
+      }
       result.letters[result.count++] = letter;
     }
   }

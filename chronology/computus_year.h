@@ -16,6 +16,7 @@ namespace chronology {
 struct DominicalLetters {
   int count = 0;                 // 1 to 3
   std::array<int, 3> letters{};  // the first count are used
+  int fromReform = 0;  // the first letter of the reform's Gregorian days (1582: 1), else 0
 };
 
 // The dominical letters of the year (-4712 to 3000) under reform.

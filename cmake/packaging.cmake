@@ -1,7 +1,9 @@
-# Install layout and the Debian package: the program goes to bin/, its manual pages gzipped to
-# share/man/man1/ (English) and share/man/it/man1/ (Italian), its bash completion to
+# Install layout and the Debian package: the program goes to bin/, its tone helper to
+# libexec/calendario/ (where the program finds it from its own folder), its manual pages
+# gzipped to share/man/man1/ (English) and share/man/it/man1/ (Italian), its bash completion to
 # share/bash-completion/completions/, the licence (debian/copyright) and the changelog
-# (debian/changelog) to share/doc/calendario/. `cmake --install DIR --strip` installs them without debug symbols and
+# (debian/changelog) to share/doc/calendario/, the lintian overrides to
+# share/lintian/overrides/. `cmake --install DIR --strip` installs them without debug symbols and
 # `cmake -P DIR/uninstall.cmake` takes them away again, with the folders the install made.
 # `cpack -G DEB` turns the same layout into a package described by debian/control, the file
 # from which the distribution's build (dpkg-buildpackage) makes its own.
@@ -10,8 +12,9 @@ include(GNUInstallDirs)
 # The folders the layout needs: each install notes which of them it creates, and the files it
 # puts in place, in the build tree (cmake/install_record.cmake).
 set(completions_dir ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
-set(install_folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1
-    ${CMAKE_INSTALL_MANDIR}/it/man1 ${completions_dir} ${CMAKE_INSTALL_DOCDIR})
+set(install_folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_LIBEXECDIR}/calendario
+    ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_MANDIR}/it/man1 ${completions_dir}
+    ${CMAKE_INSTALL_DOCDIR} ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 install(CODE "set(calendario_install_folders \"${install_folders}\")
   set(calendario_install_record_dir \"${PROJECT_BINARY_DIR}\")")
 install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/install_record.cmake)
@@ -40,6 +43,20 @@ if(TARGET calendario)
   # Built with the program, so that building calendario alone is enough to install it.
   add_dependencies(calendario calendario_docs)
   install(TARGETS calendario RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS calendario-tono RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/calendario)
+  # What lintian would take for mistakes, each with its reason: the distribution's package's
+  # (debian/calendario.lintian-overrides) and, for the static program, lintian-overrides here.
+  file(READ ${PROJECT_SOURCE_DIR}/debian/calendario.lintian-overrides overrides)
+  if(calendario_static)
+    file(READ ${PROJECT_SOURCE_DIR}/cmake/lintian-overrides static_overrides)
+    string(APPEND overrides "${static_overrides}")
+  endif()
+  file(WRITE ${PROJECT_BINARY_DIR}/package/lintian-overrides "${overrides}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/debian/calendario.lintian-overrides
+    ${PROJECT_SOURCE_DIR}/cmake/lintian-overrides)
+  install(FILES ${PROJECT_BINARY_DIR}/package/lintian-overrides RENAME calendario
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 endif()
 
 install(FILES ${PROJECT_BINARY_DIR}/package/calendario.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -54,12 +71,15 @@ install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/packa
 # A stripped install drops the .comment section too (the compilers' version strings), as
 # Debian's own strip step does; plain strip keeps it.
 if(TARGET calendario AND CMAKE_OBJCOPY)
-  install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/calendario\"
-        COMMAND_ERROR_IS_FATAL ANY)
-    endif()")
+  foreach(program ${CMAKE_INSTALL_BINDIR}/calendario
+                  ${CMAKE_INSTALL_LIBEXECDIR}/calendario/calendario-tono)
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program}\"
+          COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+  endforeach()
 endif()
 
 install(CODE "calendario_write_install_record()")
@@ -80,12 +100,6 @@ endfunction()
 control_field(Maintainer CPACK_PACKAGE_CONTACT)
 control_field(Section CPACK_DEBIAN_PACKAGE_SECTION)
 control_field(Priority CPACK_DEBIAN_PACKAGE_PRIORITY)
-# The sound library is loaded only for the tones (console/terminal/speaker.cpp), so
-# dpkg-shlibdeps cannot see it; without it the program runs silent.
-control_field(Recommends recommends)
-string(REGEX REPLACE "[ \n]" "" recommends "${recommends}")
-string(REGEX REPLACE ",$" "" recommends "${recommends}")
-string(REPLACE "," ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS "${recommends}")
 # The first line of the description is its summary; the rest loses the blank that leads each
 # line, and " ." stands for an empty line.
 control_field(Description description)
@@ -102,7 +116,8 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-# The libraries the program links (the terminfo library), with the versions their symbols need.
+# The libraries the tone helper links (the C library, the sound library), with the versions
+# their symbols need; the static program needs none.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 include(CPack)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "calendar_math/calendar_math.h"
@@ -23,7 +24,6 @@ namespace {
 
 using calendar_math::WeekStart;
 
-constexpr std::size_t kGridWidth = 36;
 // Where the screen's title line puts the month's name and the year text, from the grid's column.
 constexpr std::size_t kTitleNameOffset = 8;
 constexpr std::size_t kTitleYearOffset = 20;
@@ -35,28 +35,18 @@ constexpr int kLastYear = 3000;
 
 // A code page 437 grid line in ASCII: corners and tees as "+", lines as "-" and "|".
 std::string AsciiGridLine(const std::string& line) {
+  constexpr char kJoins[] = {
+      console::kBoxTopLeft,     console::kBoxTopRight, console::kBoxBottomLeft,
+      console::kBoxBottomRight, console::kBoxTopTee,   console::kBoxBottomTee,
+      console::kBoxLeftTee,     console::kBoxRightTee, console::kBoxCross};
   std::string ascii = line;
   for (char& byte : ascii) {
-    switch (static_cast<unsigned char>(byte)) {
-      case 0xC4:
-        byte = '-';
-        break;
-      case 0xB3:
-        byte = '|';
-        break;
-      case 0xDA:
-      case 0xBF:
-      case 0xC0:
-      case 0xD9:
-      case 0xC2:
-      case 0xC1:
-      case 0xC3:
-      case 0xB4:
-      case 0xC5:
-        byte = '+';
-        break;
-      default:
-        break;
+    if (byte == console::kBoxHorizontal) {
+      byte = '-';
+    } else if (byte == console::kBoxVertical) {
+      byte = '|';
+    } else if (std::find(std::begin(kJoins), std::end(kJoins), byte) != std::end(kJoins)) {
+      byte = '+';
     }
   }
   return ascii;

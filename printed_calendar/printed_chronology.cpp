@@ -98,6 +98,7 @@ std::string ChronologyOfYear(std::int16_t year, JulianDay reform) {
   text += LettersAndGoldenNumber(year, reform);
   if (year >= kFirstIndictionYear) {
     text += std::string(Words().indiction) +
+            std::string(texts::IndictionWord(chronology::IndictionKind::kRomana)) + " " +
             texts::RomanNumeral(chronology::IndictionOfYear(year)) + "\n";
   }
   return text;

@@ -19,7 +19,7 @@ std::string ChronologyOfDay(calendar_math::JulianDay jd, calendar_math::JulianDa
 // The lines under a printed year's grids: from AD 326 the Easter line ("Pasqua: domenica 31
 // marzo", by the rule in force), the other movable feasts of the year in its order, and the
 // Orthodox Easter where it differs; then the dominical letters, the golden number, and the
-// indiction from AD 313.
+// year's indiction as the romana counts it, from AD 313.
 std::string ChronologyOfYear(std::int16_t year, calendar_math::JulianDay reform);
 
 }  // namespace printed_calendar

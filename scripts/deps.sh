@@ -12,8 +12,9 @@ set -euo pipefail
 
 program_packages=(
   build-essential cmake pkg-config
-  libncurses-dev          # the terminfo library (tinfo) the terminal device reads descriptions with
-  libasound2-dev          # the sound library's header; the library is loaded at the first tone
+  libncurses-dev          # the terminfo library (tinfo) the terminal device reads descriptions
+                          # with, and its archive (libtinfo.a) that the static program links in
+  libasound2-dev          # the sound library that the tone helper (calendario-tono) links
 )
 test_packages=(
   "${program_packages[@]}"

@@ -122,7 +122,10 @@ std::vector<std::string> DefaultEnvironment() {
   std::vector<std::string> env = {
       "TERM=xterm-256color", "LANG=C.UTF-8", std::string(console::kIdleMarkVariable) + "=1",
       "PATH=/usr/bin:/bin",
-      "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0"};
+      "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0",
+      // A sound device that takes every tone (null_sound.conf): a tone, not the bell, whatever
+      // sound the machine has.
+      "ALSA_CONFIG_PATH=" CALENDARIO_NULL_SOUND_CONFIG};
   // The program's today must be the test's today, so a caller's time zone goes along.
   if (const char* zone = std::getenv("TZ"); zone != nullptr) {
     env.push_back(std::string("TZ=") + zone);

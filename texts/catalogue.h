@@ -111,7 +111,8 @@ struct DocumentTexts {
   std::string_view feast;                         // "Festa mobile: "
   std::string_view letter;                        // "Lettera domenicale: "
   std::string_view letters;                       // "Lettere domenicali: "
-  std::string_view goldenNumber;                  // "Numero d'oro: "
+  std::string_view lettersThen;     // before the letters of a reform\'s Gregorian days: ", poi "
+  std::string_view goldenNumber;    // "Numero d'oro: "
   std::string_view orthodoxEaster;  // "{date}" and "{julian}", its Julian day and month
 };
 

@@ -212,6 +212,9 @@ std::string_view FeastWord(Feast feast) {
 std::string DominicalLettersWord(const chronology::DominicalLetters& letters) {
   std::string word;
   for (int i = 0; i < letters.count; ++i) {
+    if (i > 0 && i == letters.fromReform) {
+      word += Documents().lettersThen;
+    }
     word += static_cast<char>('A' + letters.letters[static_cast<std::size_t>(i)]);
   }
   return word;

@@ -54,7 +54,8 @@ std::string_view IndictionWord(chronology::IndictionKind kind);
 // The feast's name: "Mercoledì delle Ceneri", "Corpus Domini".
 std::string_view FeastWord(chronology::Feast feast);
 
-// The letters in their order of use, together: "E", "GF", "GC".
+// The letters in their order of use, together, those of a reform's Gregorian days after a
+// word: "E", "GF", "G, poi C".
 std::string DominicalLettersWord(const chronology::DominicalLetters& letters);
 
 // The week as ISO 8601 writes it: "2021-W01", four digits of the year at least, "-0043-W10"

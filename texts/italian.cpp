@@ -92,6 +92,7 @@ constexpr Catalogue kItalian = {
             .feast = "Festa mobile: ",
             .letter = "Lettera domenicale: ",
             .letters = "Lettere domenicali: ",
+            .lettersThen = ", poi ",
             .goldenNumber = "Numero d'oro: ",
             .orthodoxEaster = "Pasqua ortodossa: {date} ({julian} nel calendario giuliano)",
         },

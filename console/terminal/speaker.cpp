@@ -1,352 +1,224 @@
-// The low tone on the local sound device: ALSA's "default" playback device (on desktops it
-// reaches the sound server), opened once on the first audible note and kept until the process
-// ends. Samples are signed 16-bit mono at kSampleRate a second. Everything that touches the
-// device runs on a helper thread that the caller hands tones to and never waits for: a device
-// or sound server that hangs, a full buffer or a pipe that closed holds up only the helper, and
-// a tone it cannot start in time is dropped. The helper has every signal blocked but the
-// crashes (a SIGPIPE from the library cannot end the process; a fault in it restores the
-// terminal like any other) and its own descriptor table with standard error on /dev/null
-// (nothing the library prints reaches the screen; input and output stay the terminal, which the
-// crash handler puts back). At exit, a helper still inside the library is not waited for: the
-// process ends without running destructors under it. The sound library is loaded only then,
-// too: a run that sounds no tone never maps it, and a machine without it is a machine without
-// a device.
+// The program's side of the tone: the helper process that plays it (tone_helper/), started at
+// the first tone from beside the executable (kToneHelperPath, relative to the executable's
+// folder) and fed through a socket pair, one packet a tone. The first tone waits, no longer
+// than it sounds, for the helper to open its device; a helper that is missing, cannot open one
+// or ends later leaves the tones to the bell for the rest of the run. At exit the helper
+// is given kClosingWait to close its device, then killed; a program that ends by a signal
+// takes it along by the helper's parent-death signal.
 #include "console/terminal/speaker.h"
 
-#include <alsa/asoundlib.h>
-#include <dlfcn.h>
 #include <fcntl.h>
-#include <sched.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <mutex>
-#include <optional>
-#include <system_error>
-#include <thread>
-#include <utility>
+#include <string>
 #include <vector>
 
 #include "console/notes.h"
-#include "console/terminal/terminal_signals.h"
+#include "console/terminal/tone_messages.h"
+
+extern char** environ;
 
 namespace console {
 
 namespace {
 
-constexpr char kLibraryName[] = "libasound.so.2";
-constexpr char kDeviceName[] = "default";
-constexpr unsigned kSampleRate = 48000;  // the rate most hardware and sound servers run at
-// The device's buffer holds several tones, so a tone written while the last one still plays
-// fits without waiting; what does not fit is dropped rather than waited for.
-constexpr unsigned kBufferMicroseconds = 500000;
-// Start playing as soon as anything is written: the default start point is a full buffer,
-// which a short tone never reaches.
-constexpr snd_pcm_uframes_t kStartThresholdFrames = 1;
-// A tone that cannot start this long after it was asked for is dropped: late, it would no
-// longer belong to its key. The first tone may also wait for the device to open.
-constexpr auto kLatestStart = std::chrono::milliseconds(10);
-constexpr auto kOpeningAllowance = std::chrono::milliseconds(250);
-// At exit, how long an idle helper may take to close the device (which completes what a
-// file-writing device has written) before the process ends without it.
-constexpr auto kClosingWait = std::chrono::milliseconds(100);
+constexpr char kToneHelperPath[] = CALENDARIO_TONE_HELPER;
+// The longest a tone waits for the helper to open its device (a sound server may be slow to
+// answer); a helper still opening then leaves that tone silent.
+constexpr int kOpeningAllowanceMilliseconds = 250;
+// At exit, how long the helper may take to close the device (which completes what a
+// file-writing device has written) before it is killed.
+constexpr int kClosingWaitMilliseconds = 100;
 
-using Clock = std::chrono::steady_clock;
+enum class HelperState { kNotStarted, kStarting, kReady, kFailed };
 
-// The library's functions that the tone uses, typed from its own header.
-struct Alsa {
-  decltype(&snd_lib_error_set_handler) setErrorHandler = nullptr;
-  decltype(&snd_pcm_open) open = nullptr;
-  decltype(&snd_pcm_close) close = nullptr;
-  decltype(&snd_pcm_set_params) setParams = nullptr;
-  decltype(&snd_pcm_sw_params_malloc) swParamsMalloc = nullptr;
-  decltype(&snd_pcm_sw_params_free) swParamsFree = nullptr;
-  decltype(&snd_pcm_sw_params_current) swParamsCurrent = nullptr;
-  decltype(&snd_pcm_sw_params_set_start_threshold) swParamsSetStartThreshold = nullptr;
-  decltype(&snd_pcm_sw_params) swParams = nullptr;
-  decltype(&snd_pcm_state) state = nullptr;
-  decltype(&snd_pcm_prepare) prepare = nullptr;
-  decltype(&snd_pcm_writei) writei = nullptr;
-  decltype(&snd_pcm_recover) recover = nullptr;
-  decltype(&snd_pcm_drop) drop = nullptr;
+// The helper as this process sees it; the program has one.
+struct Helper {
+  HelperState state = HelperState::kNotStarted;
+  pid_t pid = -1;
+  int socket = -1;
+  std::int64_t toneEnd = 0;  // when the last tone sent stops sounding by itself
 };
 
-template <typename Function>
-bool Resolve(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  return function != nullptr;
-}
+Helper helper;
 
-// The loaded library, or false where it is missing or lacks a function. It stays loaded until
-// the process ends, when the device is closed through it.
-bool LoadAlsa(Alsa& alsa) {
-  void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) {
-    return false;
-  }
-  const bool complete =
-      Resolve(library, "snd_lib_error_set_handler", alsa.setErrorHandler) &&
-      Resolve(library, "snd_pcm_open", alsa.open) &&
-      Resolve(library, "snd_pcm_close", alsa.close) &&
-      Resolve(library, "snd_pcm_set_params", alsa.setParams) &&
-      Resolve(library, "snd_pcm_sw_params_malloc", alsa.swParamsMalloc) &&
-      Resolve(library, "snd_pcm_sw_params_free", alsa.swParamsFree) &&
-      Resolve(library, "snd_pcm_sw_params_current", alsa.swParamsCurrent) &&
-      Resolve(library, "snd_pcm_sw_params_set_start_threshold", alsa.swParamsSetStartThreshold) &&
-      Resolve(library, "snd_pcm_sw_params", alsa.swParams) &&
-      Resolve(library, "snd_pcm_state", alsa.state) &&
-      Resolve(library, "snd_pcm_prepare", alsa.prepare) &&
-      Resolve(library, "snd_pcm_writei", alsa.writei) &&
-      Resolve(library, "snd_pcm_recover", alsa.recover) &&
-      Resolve(library, "snd_pcm_drop", alsa.drop);
-  if (!complete) {
-    dlclose(library);
-  }
-  return complete;
+std::int64_t Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
 // Where the tone would sound on another machine than the user's: a session over SSH.
 bool IsRemoteSession() {
-  for (const char* name : {"SSH_CONNECTION", "SSH_CLIENT", "SSH_TTY"}) {
-    if (std::getenv(name) != nullptr) {
-      return true;
-    }
-  }
-  return false;
+  return std::getenv("SSH_CONNECTION") != nullptr || std::getenv("SSH_CLIENT") != nullptr ||
+         std::getenv("SSH_TTY") != nullptr;
 }
 
-// ALSA reports its errors by printing them, which would write over the screen; a missing
-// device is an ordinary case here, answered by silence.
-void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/,
-                     const char* /*format*/, ...) {}
-
-bool Configure(const Alsa& alsa, snd_pcm_t* pcm) {
-  if (alsa.setParams(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate, 1,
-                     kBufferMicroseconds) < 0) {
-    return false;
+// The helper's path beside this executable, or empty where the executable cannot be found.
+std::string HelperPath() {
+  char self[4096];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self);
+  if (length <= 0 || static_cast<std::size_t>(length) == sizeof self) {
+    return {};
   }
-  snd_pcm_sw_params_t* software = nullptr;
-  if (alsa.swParamsMalloc(&software) < 0) {
-    return false;
-  }
-  const bool configured =
-      alsa.swParamsCurrent(pcm, software) >= 0 &&
-      alsa.swParamsSetStartThreshold(pcm, software, kStartThresholdFrames) >= 0 &&
-      alsa.swParams(pcm, software) >= 0;
-  alsa.swParamsFree(software);
-  return configured;
+  std::string path(self, static_cast<std::size_t>(length));
+  path.erase(path.rfind('/') + 1);
+  return path + kToneHelperPath;
 }
 
-// The open device, or nullptr where the library is missing or no device can be opened.
-// Non-blocking: a busy device fails at once instead of waiting, and so does a full buffer.
-snd_pcm_t* OpenDevice(Alsa& alsa) {
-  if (!LoadAlsa(alsa)) {
-    return nullptr;
+// The helper given up for the run: killed if it is still there, and reaped.
+void GiveUp() {
+  if (helper.pid > 0) {
+    kill(helper.pid, SIGKILL);
+    waitpid(helper.pid, nullptr, 0);
+    helper.pid = -1;
   }
-  alsa.setErrorHandler(IgnoreAlsaError);
-  snd_pcm_t* pcm = nullptr;
-  if (alsa.open(&pcm, kDeviceName, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
-    return nullptr;
+  if (helper.socket >= 0) {
+    close(helper.socket);
+    helper.socket = -1;
   }
-  if (!Configure(alsa, pcm)) {
-    alsa.close(pcm);
-    return nullptr;
-  }
-  return pcm;
+  helper.state = HelperState::kFailed;
 }
 
-// Brings a stream that ran dry after the last tone (or was suspended) back to playable.
-void MakeReady(const Alsa& alsa, snd_pcm_t* pcm) {
-  switch (alsa.state(pcm)) {
-    case SND_PCM_STATE_XRUN:
-    case SND_PCM_STATE_SUSPENDED:
-    case SND_PCM_STATE_SETUP:
-      alsa.prepare(pcm);
-      break;
-    default:
-      break;
-  }
-}
-
-// ALSA's PCM and what it needs, owned by the helper thread alone.
-struct Output {
-  Alsa alsa;
-  snd_pcm_t* pcm = nullptr;
-  bool tried = false;  // opened (or failed to) already
-};
-
-// What the caller hands the helper, under the mutex. Made once and never destroyed, so that a
-// helper still stuck in the device at exit finds it intact.
-struct Requests {
-  std::mutex mutex;
-  std::condition_variable wake;
-  std::condition_variable closed;
-  std::optional<std::vector<Note>> tone;
-  Clock::time_point askedAt;
-  bool stop = false;    // drop what is sounding and queued
-  bool finish = false;  // close the device: the process ends
-  bool finished = false;
-  bool inLibrary = false;  // the helper is working with the device, the mutex released
-  bool helperStarted = false;
-  bool toneStarted = false;  // a tone has been handed over since the last stop
-};
-
-Requests& Shared() {
-  static Requests* const requests = new Requests;
-  return *requests;
-}
-
-// The device, opened on first use; false where there is none.
-bool Ready(Output& output) {
-  if (!output.tried) {
-    output.tried = true;
-    output.pcm = OpenDevice(output.alsa);
-  }
-  return output.pcm != nullptr;
-}
-
-void Play(Output& output, const std::vector<Note>& notes) {
-  const std::vector<std::int16_t> samples = SynthesizeNotes(notes, kSampleRate);
-  const auto frames = static_cast<snd_pcm_uframes_t>(samples.size());
-  const Alsa& alsa = output.alsa;
-  MakeReady(alsa, output.pcm);
-  snd_pcm_sframes_t written = alsa.writei(output.pcm, samples.data(), frames);
-  if (written == -EPIPE || written == -ESTRPIPE) {
-    if (alsa.recover(output.pcm, static_cast<int>(written), 1) >= 0) {
-      written = alsa.writei(output.pcm, samples.data(), frames);
-    }
-  }
-  // A short count or -EAGAIN means the device is not keeping up: the rest of the tone is
-  // dropped rather than waited for.
-  static_cast<void>(written);
-}
-
-// Standard error of this thread alone on /dev/null.
-void SilenceThisThread() {
-  if (unshare(CLONE_FILES) != 0) {
-    return;  // shared descriptors: better heard than silenced for the whole process
-  }
-  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (null < 0) {
+// At exit: the socket closed for writing ends the helper's loop; it closes the device and
+// ends, which the end of the socket shows. One that takes longer is killed.
+void FinishAtExit() {
+  if (helper.socket < 0) {
     return;
   }
-  dup2(null, STDERR_FILENO);
-  close(null);
-}
-
-void Helper() {
-  SilenceThisThread();
-  Output output;
-  Requests& requests = Shared();
-  std::unique_lock lock(requests.mutex);
+  shutdown(helper.socket, SHUT_WR);
+  const std::int64_t deadline = Now() + std::int64_t{kClosingWaitMilliseconds} * 1'000'000;
+  char discarded = 0;
   for (;;) {
-    requests.wake.wait(lock, [&] { return requests.tone || requests.stop || requests.finish; });
-    if (requests.finish) {
+    const std::int64_t left = (deadline - Now()) / 1'000'000;
+    pollfd answer = {helper.socket, POLLIN, 0};
+    if (left <= 0 || poll(&answer, 1, static_cast<int>(left)) <= 0 ||
+        recv(helper.socket, &discarded, 1, 0) <= 0) {
       break;
     }
-    const bool stop = std::exchange(requests.stop, false);
-    std::optional<std::vector<Note>> tone = std::exchange(requests.tone, std::nullopt);
-    const Clock::time_point askedAt = requests.askedAt;
-    requests.inLibrary = true;
-    lock.unlock();
-    if (stop && output.pcm != nullptr) {
-      output.alsa.drop(output.pcm);
-    }
-    if (tone) {
-      const bool opening = !output.tried;
-      if (Ready(output) && Clock::now() - askedAt <=
-                               kLatestStart + (opening ? kOpeningAllowance : Clock::duration{})) {
-        Play(output, *tone);
-      }
-    }
-    lock.lock();
-    requests.inLibrary = false;
   }
-  requests.inLibrary = true;
-  lock.unlock();
-  if (output.pcm != nullptr) {
-    output.alsa.close(output.pcm);
-  }
-  lock.lock();
-  requests.inLibrary = false;
-  requests.finished = true;
-  requests.closed.notify_all();
+  GiveUp();
 }
 
-// At exit, once the terminal is restored: an idle helper closes the device if it can do so
-// soon. A helper still inside the sound library (a device that hangs, a close that takes too
-// long) is not waited for, and the destructors that would unload the library and free what it
-// uses do not run under it: the process ends at once with its status.
-void FinishAtExit(int status, void* /*unused*/) {
-  Requests& requests = Shared();
-  std::unique_lock lock(requests.mutex);
-  if (!requests.inLibrary) {
-    requests.finish = true;
-    requests.wake.notify_one();
-    if (requests.closed.wait_for(lock, kClosingWait, [&] { return requests.finished; })) {
-      return;
-    }
+// The helper started, its socket's other end as its standard input and /dev/null as its
+// output, in a session of its own with every signal at its default and none blocked.
+void Start() {
+  helper.state = HelperState::kFailed;
+  const std::string path = HelperPath();
+  int ends[2];
+  if (path.empty() || socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
+    return;
   }
-  std::fflush(nullptr);  // what exit would still have written
-  _exit(status);
+  std::string parent = std::to_string(getpid());
+  char* const argv[] = {const_cast<char*>(path.c_str()), parent.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigset_t all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes,
+                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  const int failed = posix_spawn(&helper.pid, argv[0], &actions, &attributes, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  close(ends[1]);
+  helper.socket = ends[0];
+  if (failed != 0) {
+    helper.pid = -1;
+    GiveUp();
+    return;
+  }
+  helper.state = HelperState::kStarting;
+  std::atexit(FinishAtExit);
 }
 
-// Starts the helper on the first tone, with every signal but the crashes blocked in it.
-void StartHelper(Requests& requests) {
-  requests.helperStarted = true;
-  sigset_t blocked;
-  sigset_t before;
-  sigfillset(&blocked);
-  for (const int crash : kCrashSignals) {
-    sigdelset(&blocked, crash);
+// The helper's answer to its start, waited for up to milliseconds: ready, or gone without a
+// device. A key on standard input (the terminal's), a signal or the time running out leave
+// the answer for the next tone.
+void AwaitReady(int milliseconds) {
+  pollfd waited[] = {{helper.socket, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+  if (poll(waited, 2, milliseconds) <= 0 || (waited[0].revents & (POLLIN | POLLHUP)) == 0) {
+    return;
   }
-  pthread_sigmask(SIG_SETMASK, &blocked, &before);
-  bool started = true;
-  try {
-    std::thread(Helper).detach();
-  } catch (const std::system_error&) {
-    started = false;  // no thread to be had: the tones stay silent
-  }
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
-  if (started) {
-    on_exit(FinishAtExit, nullptr);
+  char answer = 0;
+  if (recv(helper.socket, &answer, 1, MSG_DONTWAIT) == 1 && answer == kToneReady) {
+    helper.state = HelperState::kReady;
+  } else {
+    GiveUp();
   }
 }
 
 }  // namespace
 
-void StartTone(const std::vector<Note>& notes) {
-  // Pauses are kept by the caller's deadline alone; they never open the device.
-  if (!AnyAudible(notes) || IsRemoteSession()) {
-    return;
+bool StartTone(const std::vector<Note>& notes) {
+  // Pauses are kept by the caller's deadline alone; they never start the helper.
+  if (!AnyAudible(notes)) {
+    return true;
   }
-  Requests& requests = Shared();
-  const std::lock_guard lock(requests.mutex);  // only ever held for a moment by either side
-  if (!requests.helperStarted) {
-    StartHelper(requests);
+  if (IsRemoteSession()) {
+    return false;
   }
-  requests.tone = notes;  // a tone still waiting for the helper gives way to this one
-  requests.askedAt = Clock::now();
-  requests.toneStarted = true;
-  requests.wake.notify_one();
+  if (helper.state == HelperState::kNotStarted) {
+    Start();
+  }
+  if (helper.state == HelperState::kStarting) {
+    // The first tone waits for the device as long as it would sound, the time its caller
+    // waits anyway, and so do the tones after it while the device is still opening.
+    AwaitReady(
+        std::min(kOpeningAllowanceMilliseconds, static_cast<int>(TotalSeconds(notes) * 1000.0)));
+    if (helper.state == HelperState::kStarting) {
+      return true;  // still opening: this tone stays silent, the next one asks again
+    }
+  }
+  if (helper.state != HelperState::kReady) {
+    return false;
+  }
+  ToneMessage message;
+  message.askedAt = Now();
+  message.noteCount = static_cast<std::uint32_t>(std::min(notes.size(), kMostToneNotes));
+  std::copy_n(notes.begin(), message.noteCount, message.notes);
+  const std::size_t bytes = ToneMessageBytes(message.noteCount);
+  if (send(helper.socket, &message, bytes, MSG_NOSIGNAL | MSG_DONTWAIT) !=
+      static_cast<ssize_t>(bytes)) {
+    if (errno == EAGAIN) {
+      return true;  // the helper is behind: this tone is dropped
+    }
+    GiveUp();  // the helper ended
+    return false;
+  }
+  double seconds = 0.0;
+  for (std::size_t i = 0; i < message.noteCount; ++i) {
+    seconds += notes[i].soundSeconds + notes[i].silenceSeconds;
+  }
+  helper.toneEnd = message.askedAt + static_cast<std::int64_t>(seconds * 1e9);
+  return true;
 }
 
 void StopTone() {
-  Requests& requests = Shared();
-  const std::lock_guard lock(requests.mutex);
-  if (!requests.toneStarted) {
+  if (helper.state != HelperState::kReady || Now() >= helper.toneEnd) {
     return;
   }
-  requests.toneStarted = false;
-  requests.tone.reset();
-  requests.stop = true;
-  requests.wake.notify_one();
+  helper.toneEnd = 0;
+  const ToneMessage stop;
+  send(helper.socket, &stop, ToneMessageBytes(0), MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
 }  // namespace console

@@ -1,4 +1,5 @@
-// The low tone on the local sound device, where there is one and the session is local.
+// The low tone on the local sound device, played by the tone helper process (calendario-tono,
+// installed beside the program) that the first tone starts; the program stays on one thread.
 #pragma once
 
 #include <vector>
@@ -7,11 +8,13 @@
 
 namespace console {
 
-// Starts the notes sounding on the local sound device and returns at once or within their
-// duration; silent where there is no usable device or the session is remote. Prints nothing.
-void StartTone(const std::vector<Note>& notes);
-// Stops the tone that is sounding at once, dropping what is still queued on the device; does
-// nothing where no tone was started. Never waits.
+// Starts the notes sounding and returns at once. False where no device plays them (the helper
+// missing, failing or without a device, or a remote session): the caller rings the bell instead,
+// and the helper is never started again. Notes with nothing audible return true and start
+// nothing. Prints nothing.
+bool StartTone(const std::vector<Note>& notes);
+// Stops the tone that is still sounding, dropping what is queued on the device; does nothing,
+// and wakes nothing, where no tone sounds any more. Never waits.
 void StopTone();
 
 }  // namespace console

@@ -325,7 +325,9 @@ void TerminalDevice::PlayNotes(const std::string& /*sequence*/, const std::vecto
   // A rest shows nothing new, and needs no look at the input of its own: bytes waiting already
   // end the wait below at once.
   const timespec deadline = Deadline(TotalSeconds(notes));
-  StartTone(notes);
+  if (!StartTone(notes)) {
+    Beep();  // no device plays the tone
+  }
   for (;;) {
     timespec left = Remaining(deadline);
     if (left.tv_sec < 0) {

@@ -44,6 +44,7 @@ std::string Letters(std::int16_t year, JulianDay reform = calendar_math::kDefaul
   const chronology::DominicalLetters letters = chronology::DominicalLettersOf(year, reform);
   std::string text;
   for (int i = 0; i < letters.count; ++i) {
+    text += i > 0 && i == letters.fromReform ? " then " : "";
     text += static_cast<char>('A' + letters.letters[i]);
   }
   return text;
@@ -209,8 +210,10 @@ TEST(WorkedExamples, EveryRuleGivesItsPublishedValues) {
       {"2025 letter", [] { return Letters(2025); }, "E"},
       {"2025 golden number", [] { return std::to_string(chronology::GoldenNumber(2025)); }, "12"},
       {"2024 letters", [] { return Letters(2024); }, "GF"},
-      {"1582 letters", [] { return Letters(1582); }, "GC"},
-      {"1916 letters, BG", [] { return Letters(1916, 2420967.5); }, "CBA"},
+      {"1582 letters", [] { return Letters(1582); }, "G then C"},
+      {"1916 letters, BG", [] { return Letters(1916, 2420967.5); }, "CB then A"},
+      {"1918 letters, RU", [] { return Letters(1918, 2421638.5); }, "G then F"},
+      {"1582 letters, Julian throughout", [] { return Letters(1582, kJulian); }, "G"},
       // ISO weeks.
       {"3 January 2021",
        [] {

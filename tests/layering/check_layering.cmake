@@ -1,12 +1,13 @@
 # Reads every #include of the program's folders and fails when one crosses the layers:
 #   the two front ends, calendar (the screen) and printed_calendar, -> texts -> chronology ->
 #   calendar_math, the dependency-free bottom; calendar -> field_editor -> console;
-#   console/terminal -> console, and console and field_editor -> calendar_math (for its decimal
-#   text writer and its ASCII reading);
+#   console/terminal -> console, console/terminal/tone_helper (the tone helper's program) ->
+#   console/terminal and console, and console and field_editor -> calendar_math (for its
+#   decimal text writer and its ASCII reading);
 #   printed_calendar takes from console only code page 437 (console/cp437.h, its grid's lines);
 #   only calendar/main.cpp reaches console/terminal/ and both front ends; nothing of the program
-#   includes the test kit or the tests; only console/terminal/ includes curses, terminal, signal
-#   or sound headers.
+#   includes the test kit or the tests; only console/terminal/ and its helper include curses,
+#   terminal, signal or sound headers.
 # Run as: cmake -DSOURCE_DIR=<repository> -P check_layering.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -15,14 +16,15 @@ set(allowed_calendar_math calendar_math)
 set(allowed_chronology chronology calendar_math)
 set(allowed_console console calendar_math)
 set(allowed_console_terminal console console/terminal calendar_math)
+set(allowed_console_terminal_tone_helper console console/terminal calendar_math)
 set(allowed_field_editor field_editor console calendar_math)
 set(allowed_texts texts chronology calendar_math)
 set(allowed_printed_calendar printed_calendar texts chronology calendar_math)
 set(allowed_calendar calendar texts chronology calendar_math field_editor console)
 # Single headers a layer may include from a folder it does not otherwise reach.
 set(allowed_headers_printed_calendar console/cp437.h)
-set(program_layers calendar_math chronology texts console console/terminal field_editor
-    printed_calendar calendar)
+set(program_layers calendar_math chronology texts console console/terminal
+    console/terminal/tone_helper field_editor printed_calendar calendar)
 
 # System headers that belong to the terminal layer alone.
 set(terminal_headers_regex
@@ -41,7 +43,7 @@ foreach(layer ${program_layers})
     foreach(line ${includes})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*$" "\\1" header "${line}")
       if(line MATCHES "<")
-        if(NOT layer STREQUAL "console/terminal" AND header MATCHES "${terminal_headers_regex}")
+        if(NOT layer MATCHES "^console/terminal" AND header MATCHES "${terminal_headers_regex}")
           list(APPEND failures "${relative}: <${header}> belongs to console/terminal/ only")
         endif()
         continue()

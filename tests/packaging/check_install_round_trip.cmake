@@ -1,6 +1,7 @@
 # Installs the build tree BUILD_DIR into prefixes under WORK_DIR, twice each, as
 # `cmake --install` does, and once more staged into a DESTDIR as cpack does, then runs its
-# uninstall script: the six installed files must have been there, and afterwards exactly what
+# uninstall script: the installed files (LIBEXEC_DIR the tone helper's folder's parent) must
+# have been there, and afterwards exactly what
 # the prefix held before may remain, folders included, while the staged files stay. Each case
 # lays out the prefix's earlier contents, split by commas (a trailing / marks a folder). The
 # build tree's own records of an install are put back at the end.
@@ -10,9 +11,10 @@ set(cases
   "new prefix|"
   "prefix with a program of its own and an empty share|prefix/bin/other,prefix/share/"
   "another package's documentation|prefix/share/doc/other/README")
-set(installed bin/calendario share/man/man1/calendario.1.gz share/man/it/man1/calendario.1.gz
+set(installed bin/calendario ${LIBEXEC_DIR}/calendario/calendario-tono
+    share/man/man1/calendario.1.gz share/man/it/man1/calendario.1.gz
     share/bash-completion/completions/calendario share/doc/calendario/copyright
-    share/doc/calendario/changelog.gz)
+    share/doc/calendario/changelog.gz share/lintian/overrides/calendario)
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output

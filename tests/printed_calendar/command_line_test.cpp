@@ -181,7 +181,8 @@ TEST(CommandLine, PrintsADayWithItsAccentsAsTheLocaleAllows) {
        "Settimana ISO: 1582-W41 (dalla data gregoriana prolettica)\nData romana: a.d. IV Non. "
        "Oct.\nIndizione: romana X, greca XI, bedana XI\nStile comune: 1582 d.C.\nStile "
        "nativit\xC3\xA0: 1582 d.C.\nStile fiorentino: 1582 d.C.\nStile pisano: 1583 d.C.\nStile "
-       "veneto: 1582 d.C.\nStile bizantino: 1583 d.C.\nLettere domenicali: GC\nNumero d'oro: 6\n"},
+       "veneto: 1582 d.C.\nStile bizantino: 1583 d.C.\nLettere domenicali: G, poi C\nNumero d'oro: "
+       "6\n"},
       {{"--riforma", "RU", "14", "2", "1918"},
        "C",
        "giovedi' 14 febbraio 1918 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
@@ -189,7 +190,7 @@ TEST(CommandLine, PrintsADayWithItsAccentsAsTheLocaleAllows) {
        "1918-W07\nData romana: a.d. XVI Kal. Mart.\nIndizione: romana I, greca I, bedana "
        "I\nStile comune: 1918 d.C.\nStile nativita': 1918 d.C.\nStile fiorentino: 1917 "
        "d.C.\nStile pisano: 1918 d.C.\nStile veneto: 1917 d.C.\nStile bizantino: 1918 "
-       "d.C.\nLettere domenicali: GF\nNumero d'oro: 19\n"},
+       "d.C.\nLettere domenicali: G, poi F\nNumero d'oro: 19\n"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.out);

@@ -73,7 +73,7 @@ TEST(PrintedChronology, TheYearsLinesForEachKindOfYear) {
             "Pasqua ortodossa: domenica 5 maggio (22 aprile nel calendario giuliano)\n"
             "Lettere domenicali: GF\n"
             "Numero d'oro: 11\n"
-            "Indizione: II\n");
+            "Indizione: romana II\n");
   const struct {
     const char* label;
     std::int16_t year;
@@ -99,7 +99,7 @@ TEST(PrintedChronology, TheYearsLinesForEachKindOfYear) {
       {"a leap year with a reform in April",
        1916,
        "BG",
-       {"Lettere domenicali: CBA\n", "Pasqua: domenica 23 aprile\n"},
+       {"Lettere domenicali: CB, poi A\n", "Pasqua: domenica 23 aprile\n"},
        {"Pasqua ortodossa"}},
       {"before Corpus Domini", 1263, "IT", {"Pentecoste: "}, {"Corpus Domini", "Trinità"}},
       {"before Trinità", 1333, "IT", {"Corpus Domini: "}, {"Trinità"}},
@@ -111,7 +111,7 @@ TEST(PrintedChronology, TheYearsLinesForEachKindOfYear) {
       {"before the Easter rules",
        325,
        "IT",
-       {"Lettera domenicale: ", "Indizione: XIII\n"},
+       {"Lettera domenicale: ", "Indizione: romana XIII\n"},
        {"Pasqua", "Settuagesima"}},
       {"before the indictions", 312, "IT", {"Numero d'oro: 9\n"}, {"Indizione", "Pasqua"}},
       {"44 BC", -43, "IT", {"Lettera domenicale: A\n", "Numero d'oro: 15\n"}, {"Indizione"}},

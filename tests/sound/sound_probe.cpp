@@ -1,14 +1,16 @@
 // Plays notes through the speaker as the terminal device does: each StartTone is followed by a
 // wait to an absolute deadline at the end of the notes. Arguments: a repeat count, then
-// frequency (Hz), sound and silence (seconds) for each note. Prints nothing; the exit status
-// is 0, 2 for bad arguments, or 3 when a StartTone call took longer than the notes last. With
-// CALENDARIO_PROBE_FAREWELL set to a path, a static destructor creates that file, so a test can
-// tell whether the destructors ran at exit.
+// frequency (Hz), sound and silence (seconds) for each note. Prints "bell" on a line for each
+// StartTone that left the tone to the bell, and nothing else; the exit status is 0, 2 for bad
+// arguments, or 3 when a StartTone call took longer than the notes last. Built beside the
+// program, where the speaker looks for the tone helper. Its standard input is a pipe that
+// nothing writes to, as a terminal without keys.
 #include <fcntl.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -19,6 +21,8 @@ namespace {
 
 constexpr int kBadArguments = 2;
 constexpr int kTooSlow = 3;
+// What scheduling may add to a StartTone that waits as long as its notes last.
+constexpr double kSlackSeconds = 0.02;
 
 timespec Add(timespec t, double seconds) {
   constexpr long kNanosecondsPerSecond = 1000000000;
@@ -27,17 +31,6 @@ timespec Add(timespec t, double seconds) {
   t.tv_nsec %= kNanosecondsPerSecond;
   return t;
 }
-
-// Made before the first tone, so that its destructor comes after whatever the speaker does at
-// exit.
-struct Farewell {
-  ~Farewell() {
-    if (const char* path = std::getenv("CALENDARIO_PROBE_FAREWELL"); path != nullptr) {
-      close(open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
-    }
-  }
-};
-const Farewell farewell;
 
 }  // namespace
 
@@ -53,14 +46,20 @@ int main(int argc, char** argv) {
     total += notes.back().soundSeconds + notes.back().silenceSeconds;
   }
 
+  int keys[2];
+  if (pipe(keys) != 0 || dup2(keys[0], STDIN_FILENO) < 0) {
+    return kBadArguments;
+  }
   int status = 0;
   timespec deadline{};
   clock_gettime(CLOCK_MONOTONIC, &deadline);
   for (int i = 0; i < repeats; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    console::StartTone(notes);
+    if (!console::StartTone(notes)) {
+      std::puts("bell");
+    }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    if (took.count() > total) {
+    if (took.count() > total + kSlackSeconds) {
       status = kTooSlow;
     }
     deadline = Add(deadline, total);

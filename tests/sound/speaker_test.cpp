@@ -1,7 +1,8 @@
-// The speaker on the sound configurations a machine can have, each run in a child process with
-// its own HOME (ALSA reads its configuration once per process): a device that fails to open or
-// to write, a remote session, and a working device made of ALSA's file plugin over the null
-// device, whose WAV output is read back. No test uses the machine's own sound device.
+// The speaker and its tone helper on the sound configurations a machine can have, each run in a
+// child process with its own HOME (ALSA reads its configuration once per process): a device
+// that fails to open or to write, one that hangs, a remote session, a helper that is missing,
+// and a working device made of ALSA's file plugin over the null device, whose WAV output is
+// read back. No test uses the machine's own sound device.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -70,8 +71,9 @@ class Speaker : public ::testing::Test {
   // Runs the probe with only HOME (and XDG_CONFIG_HOME, the other place ALSA reads a user's
   // configuration) pointing into the test's directory, plus extraEnvironment.
   ProbeResult RunProbe(int repeats, const std::vector<std::string>& noteArguments,
-                       const std::vector<std::string>& extraEnvironment = {}) const {
-    std::vector<std::string> arguments = {SOUND_PROBE_PATH, std::to_string(repeats)};
+                       const std::vector<std::string>& extraEnvironment = {},
+                       const std::string& probe = SOUND_PROBE_PATH) const {
+    std::vector<std::string> arguments = {probe, std::to_string(repeats)};
     arguments.insert(arguments.end(), noteArguments.begin(), noteArguments.end());
     std::vector<std::string> environment = {"HOME=" + home_.string(),
                                             "XDG_CONFIG_HOME=" + (home_ / "config").string()};
@@ -110,6 +112,20 @@ class Speaker : public ::testing::Test {
     result.out = ReadFile(outPath);
     result.err = ReadFile(errPath);
     return result;
+  }
+
+  // The processes still running with this test's HOME: a helper left behind by the probe.
+  int ProcessesOfThisTest() const {
+    const std::string home = "HOME=" + home_.string();
+    int count = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+      const std::string environment = ReadFile(entry.path() / "environ");
+      if (environment.find(home + '\0') != std::string::npos ||
+          environment.compare(0, home.size() + 1, home + '\0') == 0) {
+        ++count;
+      }
+    }
+    return count;
   }
 
   fs::path home_;
@@ -164,32 +180,50 @@ std::optional<Wav> ReadWav(const fs::path& path) {
   return std::nullopt;
 }
 
-TEST_F(Speaker, WithoutAUsableDeviceStaysSilentAndPrintsNothing) {
+// A helper that cannot open a device ends, and the tone goes to the bell from then on, the
+// first tone included; one whose device opens but fails while playing stays silent.
+TEST_F(Speaker, WithoutAUsableDeviceTheBellRingsAndNothingIsPrinted) {
   struct Case {
     const char* label;
     std::string asoundrc;
+    std::string out;
   };
-  // The first and last would make ALSA print a line on stderr if its errors were not silenced.
+  // The first two would make ALSA print a line on stderr if its errors were not silenced.
   const std::vector<Case> cases = {
-      {"unknown device", "pcm.!default \"calendario_no_such_device\"\n"},
-      {"missing card", "pcm.!default { type hw card 99 }\n"},
-      {"device that fails while playing", "pcm.!default { type file slave.pcm \"null\" file \"" +
-                                              (home_ / "none/x.wav").string() +
-                                              "\" format \"wav\" }\n"},
+      {"unknown device", "pcm.!default \"calendario_no_such_device\"\n", "bell\nbell\n"},
+      {"missing card", "pcm.!default { type hw card 99 }\n", "bell\nbell\n"},
+      {"device that fails while playing",
+       "pcm.!default { type file slave.pcm \"null\" file \"" + (home_ / "none/x.wav").string() +
+           "\" format \"wav\" }\n",
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     WriteAsoundrc(c.asoundrc);
     const ProbeResult result = RunProbe(2, kErrorTone);
     EXPECT_EQ(result.status, 0) << "2 bad arguments, 3 StartTone slower than the notes";
-    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.out, c.out);
     EXPECT_EQ(result.err, "");
+    EXPECT_EQ(ProcessesOfThisTest(), 0) << "a helper outlived the probe";
   }
 }
 
+// Without the helper beside the program, every tone goes to the bell at once.
+TEST_F(Speaker, AMissingHelperLeavesTheToneToTheBell) {
+  UseFileDevice();
+  const fs::path alone = home_ / "sound_probe";
+  fs::copy_file(SOUND_PROBE_PATH, alone);
+  const ProbeResult result = RunProbe(2, kErrorTone, {}, alone.string());
+  EXPECT_EQ(result.status, 0) << "2 bad arguments, 3 StartTone slower than the notes";
+  EXPECT_EQ(result.out, "bell\nbell\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_FALSE(fs::exists(WavPath()));
+}
+
 // A device that never takes the sound (a FIFO nobody reads blocks its opening for good) or
-// that breaks under the tone (a pipe to a command that has exited): every StartTone returns at
-// once, the process ends by itself (no SIGPIPE, no alarm) and nothing is printed.
+// that breaks under the tone (a pipe to a command that has exited): every StartTone returns
+// within the tone's length, the tones stay silent, the process ends by itself (no SIGPIPE, no
+// alarm), nothing is printed and the helper does not outlive it.
 TEST_F(Speaker, ADeviceThatHangsOrBreaksNeverHoldsUpOrEndsTheCaller) {
   struct Case {
     const char* label;
@@ -209,57 +243,42 @@ TEST_F(Speaker, ADeviceThatHangsOrBreaksNeverHoldsUpOrEndsTheCaller) {
     EXPECT_EQ(result.status, 0) << "3 StartTone slower than the notes, -1 killed";
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
+    EXPECT_EQ(ProcessesOfThisTest(), 0) << "a helper outlived the probe";
   }
 }
 
-// At exit an idle helper closes the device and the process ends as usual, destructors and
-// all; a helper still inside the sound library (opening a FIFO nobody reads) is not waited
-// for, and no destructor runs under it: the process ends at once, with its own status.
-TEST_F(Speaker, AtExitAHelperStillInTheLibraryIsNeitherWaitedForNorRunUnder) {
-  struct Case {
-    const char* label;
-    std::string file;
-    bool destructorsRun;
-  };
-  const std::string fifo = (home_ / "fifo").string();
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const std::vector<Case> cases = {
-      {"a device that took the tone", WavPath().string(), true},
-      {"a FIFO nobody reads", fifo, false},
-  };
-  const fs::path farewell = home_ / "farewell";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    fs::remove(farewell);
-    WriteAsoundrc("pcm.!default { type file slave.pcm \"null\" file \"" + c.file +
-                  "\" format \"wav\" }\n");
-    const ProbeResult result =
-        RunProbe(1, kErrorTone, {"CALENDARIO_PROBE_FAREWELL=" + farewell.string()});
-    EXPECT_EQ(result.status, 0) << "-1: killed, as a process waiting on the helper would be";
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(fs::exists(farewell), c.destructorsRun);
-  }
-  EXPECT_TRUE(ReadWav(WavPath()).has_value()) << "the idle helper closed the device";
+// At exit the helper closes the device, which completes the WAV file: one helper took all
+// the tones of the run.
+TEST_F(Speaker, AtExitTheHelperClosesTheDevice) {
+  UseFileDevice();
+  const ProbeResult result = RunProbe(1, kErrorTone);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(ReadWav(WavPath()).has_value()) << "the helper closed the device";
+  EXPECT_EQ(ProcessesOfThisTest(), 0);
 }
 
+// A remote session's tones go to the bell, which sounds where the user is; a pause alone
+// sounds nothing. Neither starts the helper.
 TEST_F(Speaker, RemoteSessionsAndPausesNeverOpenTheDevice) {
   struct Case {
     const char* label;
     std::vector<std::string> notes;
     std::vector<std::string> environment;
+    std::string out;
   };
   const std::vector<Case> cases = {
-      {"SSH_CONNECTION", kErrorTone, {"SSH_CONNECTION=192.0.2.1 50000 192.0.2.2 22"}},
-      {"SSH_CLIENT", kErrorTone, {"SSH_CLIENT=192.0.2.1 50000 22"}},
-      {"SSH_TTY", kErrorTone, {"SSH_TTY=/dev/pts/7"}},
-      {"key pause only", kKeyPause, {}},
+      {"SSH_CONNECTION", kErrorTone, {"SSH_CONNECTION=192.0.2.1 50000 192.0.2.2 22"}, "bell\n"},
+      {"SSH_CLIENT", kErrorTone, {"SSH_CLIENT=192.0.2.1 50000 22"}, "bell\n"},
+      {"SSH_TTY", kErrorTone, {"SSH_TTY=/dev/pts/7"}, "bell\n"},
+      {"key pause only", kKeyPause, {}, ""},
   };
   UseFileDevice();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const ProbeResult result = RunProbe(1, c.notes, c.environment);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.out, c.out);
     EXPECT_EQ(result.err, "");
     // The file device creates its file when it is opened.
     EXPECT_FALSE(fs::exists(WavPath()));
@@ -272,7 +291,8 @@ TEST_F(Speaker, RemoteSessionsAndPausesNeverOpenTheDevice) {
 TEST_F(Speaker, PlaysEachErrorToneOnTheDevice) {
   constexpr int kTones = 3;
   UseFileDevice();
-  // Paced like the terminal device: each tone written after the previous one has run out.
+  // Paced like the terminal device: each tone written after the previous one has run out. All
+  // of them in one WAV file: the helper was started once.
   const ProbeResult result = RunProbe(kTones, kErrorTone);
   EXPECT_EQ(result.status, 0) << "2 bad arguments, 3 StartTone slower than the notes";
   EXPECT_EQ(result.out, "");

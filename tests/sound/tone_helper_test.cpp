@@ -1,0 +1,122 @@
+// calendario and its tone helper on a real terminal, with the harness's null sound device:
+// the helper starts at the first tone and only then, is gone once the program has ended
+// whichever way it ended, and a program without its helper beside it rings the bell instead.
+// The helper is found by a variable that only this test's runs carry, which it inherits.
+#include <signal.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "test_kit/pty_harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr char kMarkName[] = "CALENDARIO_TONE_TEST_MARK";
+// Longer than a helper that is killed with its program takes to go.
+constexpr auto kGoneWithin = 2s;
+
+// The processes whose environment carries the mark: the program and its helper.
+int ProcessesWithMark(const std::string& mark) {
+  const std::string entry = std::string(kMarkName) + "=" + mark;
+  int count = 0;
+  for (const fs::directory_entry& process : fs::directory_iterator("/proc")) {
+    std::ifstream in(process.path() / "environ", std::ios::binary);
+    std::ostringstream environment;
+    environment << '\0';
+    if (in) {
+      environment << in.rdbuf();
+    }
+    if (environment.str().find('\0' + entry + '\0') != std::string::npos) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+// Whether the marked processes come down to count within kGoneWithin.
+bool ComesDownTo(const std::string& mark, int count) {
+  const auto deadline = std::chrono::steady_clock::now() + kGoneWithin;
+  while (ProcessesWithMark(mark) != count) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  return true;
+}
+
+pty_harness::Options Marked(const std::string& path, const std::string& mark) {
+  pty_harness::Options options;
+  options.path = path;
+  pty_harness::SetVariable(options.env, kMarkName, mark);
+  return options;
+}
+
+TEST(ToneHelper, StartsAtTheFirstToneOnceAndIsGoneOnEveryWayOut) {
+  struct Case {
+    const char* label;
+    std::function<void(pty_harness::PtyProgram&)> leave;
+  };
+  const std::vector<Case> cases = {
+      {"Esc twice",
+       [](pty_harness::PtyProgram& program) {
+         program.Send("\x1b");
+         ASSERT_TRUE(program.WaitForIdle());
+         program.Send("\x1b");
+       }},
+      {"SIGTERM", [](pty_harness::PtyProgram& program) { program.Signal(SIGTERM); }},
+      {"hang-up", [](pty_harness::PtyProgram& program) { program.HangUp(); }},
+      {"SIGKILL", [](pty_harness::PtyProgram& program) { program.Signal(SIGKILL); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string mark = std::to_string(getpid()) + "-" + c.label;
+    pty_harness::PtyProgram program(Marked(CALENDARIO_BINARY, mark));
+    ASSERT_TRUE(program.WaitForIdle());
+    ASSERT_TRUE(program.SendAndWait("ott\r"));
+    EXPECT_EQ(ProcessesWithMark(mark), 1) << "a helper before the first tone";
+    for (int refused = 0; refused < 3; ++refused) {
+      ASSERT_TRUE(program.SendAndWait("x"));  // a letter in the year field: the error tone
+    }
+    EXPECT_EQ(program.BellCount(), 0) << "the null device took the tones";
+    EXPECT_EQ(ProcessesWithMark(mark), 2) << "one helper for every tone";
+    c.leave(program);
+    program.WaitForExit();
+    EXPECT_TRUE(ComesDownTo(mark, 0)) << "the helper outlived the program";
+  }
+}
+
+TEST(ToneHelper, WithoutTheHelperBesideItTheProgramRingsTheBell) {
+  std::string pattern = (fs::temp_directory_path() / "calendario-alone-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path alone = fs::path(pattern) / "calendario";
+  fs::copy_file(CALENDARIO_BINARY, alone);
+  {
+    const std::string mark = std::to_string(getpid()) + "-alone";
+    pty_harness::PtyProgram program(Marked(alone.string(), mark));
+    ASSERT_TRUE(program.WaitForIdle());
+    ASSERT_TRUE(program.SendAndWait("ott\r"));
+    ASSERT_TRUE(program.SendAndWait("x"));
+    EXPECT_EQ(program.BellCount(), 1);
+    ASSERT_TRUE(program.SendAndWait("x"));
+    EXPECT_EQ(program.BellCount(), 2);
+    program.Signal(SIGTERM);
+    program.WaitForExit();
+    pty_harness::ExpectTerminalRestored(program);
+  }
+  fs::remove_all(pattern);
+}
+
+}  // namespace

@@ -91,12 +91,27 @@ TEST(CommandLine, HelpAndVersionAnswerOnStdout) {
                             "     calendario [OPZIONI] GIORNO MESE ANNO [EPOCA]\n"))
         << run.out;
     for (const char* part :
-         {"\n  calendario ott 1582 ", "\n  calendario 1582 ", "\n  calendario 44 A ",
-          "\n  calendario 4 10 1582 ", "\n  -m, --lunedi ", "\n  --riforma R ",
-          "CALENDARIO_RIFORMA", " GB US        2 settembre 1752, poi 14 settembre 1752\n",
-          "\n  --   ", "\nTasti: Invio", "\n  --stile S ", "\n  --gg N ",
+         {"\n  calendario ott 1582 ",
+          "\n  calendario 1582 ",
+          "\n  calendario 44 A ",
+          "\n  calendario 4 10 1582 ",
+          "\n  -m, --lunedi ",
+          "\n  --riforma R ",
+          "CALENDARIO_RIFORMA",
+          " GB US        2 settembre 1752, poi 14 settembre 1752\n",
+          "\n  --   ",
+          "\nTasti: Invio",
+          "\n  --stile S ",
+          "\n  --gg N ",
           "\n  calendario VIII kal feb 1266\n",
-          "\n     calendario [OPZIONI] [a.d.] [N|prid] kal|non|id MESE ANNO [EPOCA]\n"}) {
+          "\n     calendario [OPZIONI] [a.d.] [N|prid] kal|non|id MESE ANNO [EPOCA]\n",
+          "\n  -w, --settimane\n",
+          "iniziano allora di luned",
+          "\n  -3   ",
+          "\n  -1   ",
+          "-m3w",
+          "--rif",
+          "video inverso"}) {
       EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
     }
     EXPECT_TRUE(run.out.ends_with("man calendario\n")) << run.out;

@@ -256,13 +256,16 @@ TEST(PrintedCalendar, AReformOffMidnightIsTheDayThatContainsIt) {
   }
 }
 
-// Every year of the range, under the default and under a reform that cuts a month's beginning:
-// no line wider than 80 columns, and one Easter line from AD 326 on only.
+// Every year of the range, under the default with the ISO weeks and under a reform that cuts a
+// month's beginning: no line wider than 80 columns, and one Easter line from AD 326 on only.
 TEST(PrintedCalendar, EveryYearFitsInEightyColumns) {
   for (const char* reform : {"IT", "RU"}) {
     for (int year = -4712; year <= 3000; ++year) {
-      const std::string text = printed_calendar::PrintedYear(
-          static_cast<std::int16_t>(year), {true, WeekStart::kMonday, Reform(reform)});
+      // With the ISO weeks, the widest form; under RU without them.
+      PrintStyle style = {true, WeekStart::kMonday, Reform(reform)};
+      style.weekNumbers = std::string_view(reform) == "IT";
+      const std::string text =
+          printed_calendar::PrintedYear(static_cast<std::int16_t>(year), style);
       const std::vector<std::string> lines = Lines(text);
       std::size_t widest = 0;
       for (const std::string& line : lines) {

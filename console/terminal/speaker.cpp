@@ -169,12 +169,10 @@ void AwaitReady(int milliseconds) {
 }  // namespace
 
 bool StartTone(const std::vector<Note>& notes) {
-  // Pauses are kept by the caller's deadline alone; they never start the helper.
-  if (!AnyAudible(notes)) {
+  // Pauses are kept by the caller's deadline alone, and a remote session's tone would sound on
+  // another machine than the user's: neither starts the helper, and neither rings the bell.
+  if (!AnyAudible(notes) || IsRemoteSession()) {
     return true;
-  }
-  if (IsRemoteSession()) {
-    return false;
   }
   if (helper.state == HelperState::kNotStarted) {
     Start();

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "calendar/screen_text.h"
-#include "console/colours.h"
 #include "console/console.h"
+#include "field_editor/field_looks.h"
 #include "texts/calendar_words.h"
 #include "texts/catalogue.h"
 #include "texts/numbers.h"
@@ -30,7 +30,6 @@ constexpr std::int16_t kEraFieldLength = 1;
 constexpr std::int16_t kEraHintColumn = 49;
 
 constexpr std::int16_t kLabelColour = 7;
-constexpr std::int16_t kValueColour = console::kValueColour;
 
 // The accepted range in astronomical years: 4713 BC to AD 3000.
 constexpr std::int16_t kFirstYear = -4712;
@@ -50,7 +49,7 @@ void DrawOpening(std::int16_t row, std::int16_t year, const std::string& era) {
   WriteAt(row, kMonthLabelColumn, std::string(screen.monthLabel));
   WriteAt(row, kYearLabelColumn, std::string(screen.yearLabel));
   WriteAt(row, kYearTextColumn, std::string(static_cast<std::size_t>(kYearTextWidth), ' '));
-  console::SetColours(kValueColour);
+  field_editor::UseLook(field_editor::kValueLook);
   WriteAt(row, kYearTextColumn, texts::NumberText(year));
   WriteAt(row, kEraFieldColumn, era);
   console::SetColours(kLabelColour);
@@ -89,7 +88,7 @@ void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::st
         // The field shows its own sign: the sign place before it is blank while it is edited
         // (a "-" left there by the opening would read "--5"), and stays so until the form
         // opens again.
-        console::SetColours(kValueColour);
+        field_editor::UseLook(field_editor::kValueLook);
         WriteAt(row, kYearTextColumn, " ");
         console::SetColours(kLabelColour);
         exitKey = 0;
@@ -129,7 +128,7 @@ void DateForm(std::int16_t row, std::int16_t& month, std::int16_t& year, std::st
           console::Beep();
           year = CurrentYear();
           era = words.afterChristLetter;
-          console::SetColours(kValueColour);
+          field_editor::UseLook(field_editor::kValueLook);
           WriteAt(row, kEraFieldColumn, era);
           console::SetColours(kLabelColour);
           step = Step::kYear;

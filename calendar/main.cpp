@@ -32,6 +32,7 @@ console::Notices NoticesOf(bool utf8) {
                       inSet(refusals.outputUnwritable), inSet(refusals.notOneTerminal),
                       inSet(refusals.termUnset),        inSet(refusals.unknownTerminal),
                       inSet(refusals.noCursorMotion)};
+  notices.rowsNeeded = 24;  // row 25 only ever holds the screen's background
   return notices;
 }
 

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kZoneWidth = 14;
 constexpr std::uint8_t kBell = 7;
-constexpr char kTextMask = '&';
-constexpr char kStringMaskEdge = '\\';
 constexpr char kDigitPlace = '#';
 constexpr char kDecimalPoint = '.';
 constexpr char kOverflowSign = '%';
@@ -151,6 +149,10 @@ void SetColours(std::int16_t foreground) {
   screen.SetColours(foreground, screen.Background());
 }
 
+void SetColours(std::int16_t foreground, Emphasis emphasis) {
+  screen.SetColours(foreground, screen.Background(), emphasis);
+}
+
 void SetColours(std::int16_t foreground, std::int16_t background) {
   screen.SetColours(foreground, background);
 }
@@ -190,37 +192,6 @@ void PrintText(const std::string& text, std::int32_t number) {
 void PrintGlyphs(const std::string& text) {
   for (const char character : text) {
     screen.PutGlyph(static_cast<std::uint8_t>(character));
-  }
-  screen.NewLine();
-}
-
-void PrintFormatted(const std::string& mask, const std::string& text) {
-  // The first field of the mask takes the text; whatever stands around it is written as is.
-  const std::size_t ampersand = mask.find(kTextMask);
-  const std::size_t edge = mask.find(kStringMaskEdge);
-  std::size_t fieldStart = std::string::npos;
-  std::size_t fieldEnd = std::string::npos;
-  std::string field;
-  if (edge != std::string::npos && (ampersand == std::string::npos || edge < ampersand)) {
-    const std::size_t closing = mask.find(kStringMaskEdge, edge + 1);
-    if (closing != std::string::npos && mask.find_first_not_of(' ', edge + 1) == closing) {
-      fieldStart = edge;
-      fieldEnd = closing + 1;
-      field = text.substr(0, fieldEnd - fieldStart);
-      field.resize(fieldEnd - fieldStart, ' ');
-    }
-  }
-  if (fieldStart == std::string::npos && ampersand != std::string::npos) {
-    fieldStart = ampersand;
-    fieldEnd = ampersand + 1;
-    field = text;
-  }
-  if (fieldStart == std::string::npos) {
-    WriteActing(mask);
-  } else {
-    WriteActing(std::string_view(mask).substr(0, fieldStart));
-    WriteActing(field);
-    WriteActing(std::string_view(mask).substr(fieldEnd));
   }
   screen.NewLine();
 }

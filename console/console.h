@@ -19,9 +19,13 @@ void MoveCursor(std::int16_t row, std::int16_t column);
 // (ScreenModel::RestRow), whatever later writes do to the cursor.
 void MoveCursor(std::int16_t row, std::int16_t column, bool visible);
 
-// Sets the foreground (0-15) for later writing and clearing; the background stays.
+// Sets the foreground (0-15) for later writing and clearing, with no emphasis; the background
+// stays.
 void SetColours(std::int16_t foreground);
-// Sets foreground (0-15) and background (0-15, only its three low bits are kept).
+// Sets the foreground as above, and the emphasis that stands for it where colours cannot show.
+void SetColours(std::int16_t foreground, Emphasis emphasis);
+// Sets foreground (0-15) and background (0-15, only its three low bits are kept), with no
+// emphasis.
 void SetColours(std::int16_t foreground, std::int16_t background);
 
 // Blanks all 25 rows in the current colours and puts the cursor at row 1, column 1.
@@ -37,9 +41,6 @@ void PrintText(const std::string& text, std::int32_t number);
 // Writes every byte of text as its glyph (no byte acts), then a new line like PrintText.
 void PrintGlyphs(const std::string& text);
 
-// Writes text through a text mask ("&": unchanged; "\" + n blanks + "\": left-aligned in n + 2
-// cells, padded or cut), then a new line.
-void PrintFormatted(const std::string& mask, const std::string& text);
 // Writes number through a "#" mask ("###", "##.##"): all decimals, halves away from zero,
 // right-aligned, "%" in front when too wide; then a new line.
 void PrintFormatted(const std::string& mask, double number);

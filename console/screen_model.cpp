@@ -1,5 +1,6 @@
 // The in-memory 80x25 text screen that every console write lands in. Rows and columns count
-// from 1; cells hold code page 437 bytes with a foreground 0-15 and a background 0-7. Every
+// from 1; cells hold code page 437 bytes with a foreground 0-15, a background 0-7 and an
+// emphasis. Every
 // operation keeps the cursor on the screen, so no input can write outside the cells.
 #include "console/screen_model.h"
 
@@ -50,31 +51,17 @@ void ScreenModel::MoveTo(int row, int column) {
   wrapPending_ = false;
 }
 
-void ScreenModel::SetColours(int foreground, int background) {
+void ScreenModel::SetColours(int foreground, int background, Emphasis emphasis) {
   foreground_ = foreground & 0x0F;
   background_ = background & 0x07;
+  emphasis_ = emphasis;
 }
 
 void ScreenModel::Clear() {
-  const Cell blank{kBlank, static_cast<std::uint8_t>(foreground_),
-                   static_cast<std::uint8_t>(background_)};
-  // Row by row, as Store would record each cell, with the span of a row widened once.
+  const Cell blank = Written(kBlank);
   for (int row = 1; row <= kRows; ++row) {
-    auto& cells = cells_[static_cast<std::size_t>(row - 1)];
-    auto& changed = changed_[static_cast<std::size_t>(row - 1)];
-    int first = kColumns + 1;
-    int last = 0;
     for (int column = 1; column <= kColumns; ++column) {
-      Cell& stored = cells[static_cast<std::size_t>(column - 1)];
-      if (!(stored == blank)) {
-        stored = blank;
-        changed[static_cast<std::size_t>(column - 1)] = true;
-        first = std::min(first, column);
-        last = column;
-      }
-    }
-    if (last != 0) {
-      NoteChanged(row, first, last);
+      Store(row, column, blank);
     }
   }
   MoveTo(1, 1);
@@ -84,8 +71,7 @@ void ScreenModel::PutGlyph(std::uint8_t byte) {
   if (wrapPending_) {
     NewLine();
   }
-  Store(cursorRow_, cursorColumn_,
-        Cell{byte, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
+  Store(cursorRow_, cursorColumn_, Written(byte));
   if (cursorColumn_ < kColumns) {
     ++cursorColumn_;
   } else {
@@ -106,7 +92,6 @@ void ScreenModel::NewLine() {
 bool ScreenModel::ActOnControl(std::uint8_t byte) {
   switch (byte) {
     case kBell:
-      ++bellCount_;
       return true;
     case kTab: {
       // The next stop strictly right of the cursor: columns 9, 17, ..., 73; past the last stop
@@ -197,6 +182,11 @@ void ScreenModel::Store(int row, int column, const Cell& cell) {
   NoteChanged(row, column, column);
 }
 
+Cell ScreenModel::Written(std::uint8_t byte) const {
+  return Cell{byte, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_),
+              emphasis_};
+}
+
 void ScreenModel::NoteChanged(int row, int first, int last) {
   ChangedSpan& span = changes_[static_cast<std::size_t>(row - 1)];
   if (span.Empty()) {
@@ -208,12 +198,16 @@ void ScreenModel::NoteChanged(int row, int first, int last) {
 }
 
 void ScreenModel::ScrollUp() {
-  std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
+  for (int row = 1; row < kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      Store(row, column, At(row + 1, column));
+    }
+  }
   // The row that comes in at the bottom is blank in the current colours, as a clear would be.
-  cells_.back().fill(
-      Cell{kBlank, static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_)});
-  // Every row may now hold another row's cells.
-  MarkAllChanged();
+  const Cell blank = Written(kBlank);
+  for (int column = 1; column <= kColumns; ++column) {
+    Store(kRows, column, blank);
+  }
 }
 
 }  // namespace console

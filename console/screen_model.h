@@ -1,8 +1,9 @@
-// The in-memory 80x25 text screen: per cell a code page 437 byte, a foreground 0-15 and a
-// background 0-7; the cursor (row 1-25, column 1-80, shown or hidden) and the current colours.
-// Positions count from 1. Nothing written to it can reach outside its cells. It also keeps a
-// record of the cells that changed since the record was last cleared (each cell, and per row the
-// span from the first changed column to the last), so that presenting it can pass over the rest.
+// The in-memory 80x25 text screen: per cell a code page 437 byte, a foreground 0-15, a
+// background 0-7 and an emphasis; the cursor (row 1-25, column 1-80, shown or hidden) and the
+// current colours. Positions count from 1. Nothing written to it can reach outside its cells. It
+// also keeps a record of the cells that changed since the record was last cleared (each cell, and
+// per row the span from the first changed column to the last), so that presenting it can pass over
+// the rest.
 #pragma once
 
 #include <array>
@@ -11,10 +12,15 @@
 
 namespace console {
 
+// How a cell stands out where colours cannot be shown: chosen by whoever writes the cell,
+// together with its colours, and shown by a device without colours in their place.
+enum class Emphasis : std::uint8_t { kNone, kReverse, kUnderline, kBold };
+
 struct Cell {
   std::uint8_t glyph = ' ';
   std::uint8_t foreground = 7;
   std::uint8_t background = 0;
+  Emphasis emphasis = Emphasis::kNone;
   bool operator==(const Cell&) const = default;
 };
 
@@ -50,6 +56,7 @@ class ScreenModel {
   int RestColumn() const { return restColumn_; }
   int Foreground() const { return foreground_; }
   int Background() const { return background_; }
+  Emphasis CurrentEmphasis() const { return emphasis_; }
 
   // Back to the start state.
   void Reset() { *this = ScreenModel(); }
@@ -61,24 +68,23 @@ class ScreenModel {
     restRow_ = cursorRow_;
     restColumn_ = cursorColumn_;
   }
-  // Foreground 0-15 (low four bits kept) and background (low three bits kept).
-  void SetColours(int foreground, int background);
-  // All cells blank in the current colours, cursor to (1, 1).
+  // Foreground 0-15 (low four bits kept), background (low three bits kept) and the emphasis
+  // of the cells written from now on.
+  void SetColours(int foreground, int background, Emphasis emphasis = Emphasis::kNone);
+  // All cells blank in the current colours and emphasis, cursor to (1, 1).
   void Clear();
-  // Stores byte as a glyph at the cursor in the current colours and advances; past column 80
-  // it continues on the next row, and past row 25 the screen scrolls up one row. After column
-  // 80 the cursor stays there until the next glyph, so a NewLine then moves down only once.
+  // Stores byte as a glyph at the cursor in the current colours and emphasis and advances; past
+  // column 80 it continues on the next row, and past row 25 the screen scrolls up one row. After
+  // column 80 the cursor stays there until the next glyph, so a NewLine then moves down only once.
   void PutGlyph(std::uint8_t byte);
   // Column 1 of the next row, scrolling up one row from row 25.
   void NewLine();
-  // Acts on byte if it is one of the control bytes 7, 9-13, 28-31 and returns true
-  // (7 rings nothing here: see BellCount); returns false for any other byte.
+  // Acts on byte if it is one of the control bytes 9-13, 28-31 and returns true; the bell
+  // (7) is taken as a control too but leaves the screen as it is. False for any other byte.
   bool ActOnControl(std::uint8_t byte);
-  // How many times a bell byte (7) has been written.
-  int BellCount() const { return bellCount_; }
 
-  // The span of row (1-25) whose cells changed (glyph or colours) since ClearChanges, or since
-  // the model was made or reset. Writing a cell as it already was is no change.
+  // The span of row (1-25) whose cells changed (glyph, colours or emphasis) since ClearChanges, or
+  // since the model was made or reset. Writing a cell as it already was is no change.
   ChangedSpan Changes(int row) const;
   // Whether the cell at (row, column) is one of those changes; cells inside a span may not be.
   bool Changed(int row, int column) const;
@@ -87,6 +93,8 @@ class ScreenModel {
 
  private:
   void Store(int row, int column, const Cell& cell);
+  // A cell holding byte in the current colours and emphasis.
+  Cell Written(std::uint8_t byte) const;
   // Widens row's span of changes to take in columns first to last.
   void NoteChanged(int row, int first, int last);
   void MarkAllChanged();
@@ -100,7 +108,7 @@ class ScreenModel {
   int restColumn_ = 1;
   int foreground_ = 7;
   int background_ = 0;
-  int bellCount_ = 0;
+  Emphasis emphasis_ = Emphasis::kNone;
   // Set after a glyph went into column 80: the cursor stays there until the next glyph, which
   // goes to the next row, so a write that ends on column 80 ends its line only once.
   bool wrapPending_ = false;

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "calendar_math/ascii.h"
-#include "console/colours.h"
 #include "console/console.h"
 #include "console/keys.h"
+#include "field_editor/field_looks.h"
 #include "field_editor/numeric_text.h"
 
 namespace field_editor {
@@ -20,10 +20,8 @@ namespace {
 
 constexpr char kFiller = static_cast<char>(177);
 constexpr char kBlank = ' ';
-constexpr std::int16_t kFieldColour = console::kFieldColour;
-constexpr std::int16_t kOverwriteColour = console::kOverwriteCursorColour;
-constexpr std::int16_t kInsertColour = console::kValueColour;
-constexpr std::int16_t kFinishedColour = console::kValueColour;
+constexpr Look kInsertCursorLook = kValueLook;
+constexpr Look kFinishedLook = kValueLook;
 constexpr std::int16_t kEchoRow = 20;
 constexpr std::int16_t kEchoColumn = 50;
 constexpr const char* kErrorTone = "o0l16c";
@@ -51,8 +49,8 @@ bool IsDecimal(const Field& field) {
   return field.kind < kInteger;
 }
 
-std::int16_t CursorColour(const Field& field) {
-  return field.insert ? kInsertColour : kOverwriteColour;
+Look CursorLook(const Field& field) {
+  return field.insert ? kInsertCursorLook : kOverwriteCursorLook;
 }
 
 void ErrorTone() {
@@ -84,10 +82,10 @@ void CompleteDecimals(Field& field) {
 // the cursor or clears the screen, which no later redraw of the fixed lines would repair.
 void Redraw(const Field& field) {
   console::MoveCursor(field.row, field.column, false);
-  console::SetColours(kFieldColour);
+  UseLook(kFieldLook);
   console::PrintGlyphs(field.copy);
   console::MoveCursor(field.row, static_cast<std::int16_t>(field.column + field.cursor - 1), false);
-  console::SetColours(CursorColour(field));
+  UseLook(CursorLook(field));
   const auto cell = static_cast<std::size_t>(field.cursor - 1);
   // A copy one short after a "+" has nothing at its last cell, which keeps what it showed.
   console::PrintGlyphs(cell < field.copy.size() ? field.copy.substr(cell, 1) : std::string());
@@ -216,7 +214,7 @@ void Finish(Field& field, std::string& text, const ExitKey& key) {
     std::replace(field.copy.begin(), field.copy.end(), kFiller, kBlank);
     text = field.copy;
   }
-  console::SetColours(kFinishedColour);
+  UseLook(kFinishedLook);
   console::MoveCursor(field.row, field.column, true);
   if (IsNumeric(field)) {
     console::PrintFormatted(NumberTemplate(field.length, field.kind), ReadNumber(field.copy));

@@ -24,7 +24,6 @@ namespace {
 
 using calendar_math::WeekStart;
 
-constexpr std::size_t kGridWidth = 36;
 // Where the screen's title line puts the month's name and the year text, from the grid's column.
 constexpr std::size_t kTitleNameOffset = 8;
 constexpr std::size_t kTitleYearOffset = 20;

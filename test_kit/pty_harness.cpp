@@ -433,6 +433,10 @@ bool PtyProgram::StallOutput() {
   return false;
 }
 
+void PtyProgram::FlowControl(bool outputOn) {
+  tcflow(slave_, outputOn ? TCOON : TCOOFF);
+}
+
 void PtyProgram::HangUp() {
   if (master_ >= 0) {
     close(master_);

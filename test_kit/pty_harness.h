@@ -90,6 +90,10 @@ class PtyProgram {
   // Changes the window size back and forth, reading nothing, until the program is blocked
   // writing to the terminal as on a stalled connection; false if it never blocks.
   bool StallOutput();
+  // Stops the terminal's output by flow control, as an XOFF (Ctrl+S) typed in a terminal that
+  // honours it does, or starts it again (XON): a program's writes then wait, or fail with
+  // EAGAIN when non-blocking, until output is started.
+  void FlowControl(bool outputOn);
   // Closes the terminal's master side, as a terminal emulator does when its window closes:
   // the program gets SIGHUP and its terminal reads and writes fail. Nothing more is read.
   void HangUp();

@@ -1,6 +1,7 @@
-// The texts the terminal shows on its own, given by the program: the notice for a window too
-// small for the screen and the way out under it (plain ASCII), and the lines that say why the
-// program cannot run on the terminal (in the character set the program writes).
+// What the program tells the terminal about itself: the rows of the screen it uses (from row
+// 1), the texts the terminal shows on its own, the notice for a window too small for them and
+// the way out under it (plain ASCII), and the lines that say why the program cannot run on the
+// terminal (in the character set the program writes).
 #pragma once
 
 #include <string>
@@ -28,6 +29,9 @@ struct Notices {
     std::string unknownTerminal;   // no description for TERM
     std::string noCursorMotion;    // the description cannot move the cursor
   } refusals{};
+  // The rows from the top that the program's screen uses (1-25): a window with fewer is too
+  // small; the rows below them are shown only where the window has them.
+  int rowsNeeded = 25;
 };
 
 // Stands in a refusal for the value of TERM.

@@ -175,7 +175,10 @@ int RunOnTerminal(const std::function<int()>& program, const Notices& notices, b
     }
     TerminalModes modes(saved);
     TerminalSignals::SetResetBytes(modes.ResetBytes());
+    // Started in the background, the process stops in Enter until it is in the foreground;
+    // the continue that brought it there has nothing to bring back.
     modes.Enter();
+    TerminalSignals::ForgetContinued();
     TerminalDevice device(utf8, signals, modes, notices);
     InstalledDevice installed(device);
     try {

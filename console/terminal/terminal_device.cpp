@@ -283,8 +283,8 @@ int TerminalDevice::Wait(const timespec* timeout) {
 
 // A window change or a continue after a stop, seen by the wait.
 void TerminalDevice::FollowWakeUps() {
-  if (TerminalSignals::TakeContinued()) {
-    Resume();
+  if (const Continued continued = TerminalSignals::TakeContinued(); continued != Continued::kNo) {
+    Resume(continued == Continued::kAfterOwnStop);
   }
   if (TerminalSignals::TakeWindowChange()) {
     FollowWindowSize();
@@ -302,10 +302,14 @@ void TerminalDevice::FollowWindowSize() {
                      WindowSide(size.ws_col, "COLUMNS", "cols", kUsualColumns));
 }
 
-// After a stop (whoever sent it) the shell may have had the terminal: everything a start sends
-// goes out again, and the next frame is painted whole, the cursor's visibility with it.
-void TerminalDevice::Resume() {
-  modes_.Enter();
+// After a stop the shell may have had the terminal: the next frame is painted whole, the
+// cursor's visibility with it. Only after the program's own stop, which gave the terminal back,
+// does everything a start sends go out again: sent to a terminal still in the program's modes,
+// a second smcup would save the alternate screen's cursor in place of the shell's.
+void TerminalDevice::Resume(bool modesLeft) {
+  if (modesLeft) {
+    modes_.Enter();
+  }
   FollowWindowSize();
 }
 

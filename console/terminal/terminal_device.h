@@ -72,7 +72,7 @@ class TerminalDevice : public Device {
   int Wait(const timespec* timeout);
   void FollowWakeUps();
   void FollowWindowSize();
-  void Resume();
+  void Resume(bool modesLeft);
 
   const TerminalSignals& signals_;
   TerminalModes& modes_;

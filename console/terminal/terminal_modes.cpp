@@ -4,6 +4,7 @@
 // the keypad and the line-drawing set, sent whole.
 #include "console/terminal/terminal_modes.h"
 
+#include <termios.h>
 #include <unistd.h>
 
 #include "console/terminal/terminal_description.h"
@@ -63,6 +64,8 @@ void TerminalModes::Enter() {
 }
 
 void TerminalModes::Leave() {
+  // Output stopped by flow control (XOFF) would hold the end back for ever.
+  tcflow(STDOUT_FILENO, TCOON);
   WriteToTerminal(end_);
   tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
   entered_ = false;

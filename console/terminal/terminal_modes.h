@@ -20,11 +20,12 @@ class TerminalModes {
   TerminalModes(const TerminalModes&) = delete;
   TerminalModes& operator=(const TerminalModes&) = delete;
 
-  // Sets raw mode and sends what starts the screen (smcup, smkx, enacs), at once; again after a
-  // stop, when the shell may have reset any of it.
+  // Sets raw mode and sends what starts the screen (smcup, smkx, enacs), at once; again after
+  // the program's own stop, which gave all of it back to the shell.
   void Enter();
-  // Erases the picture where the terminal has no alternate screen, sends what ends the screen
-  // (rmkx, rmcup), then shows the cursor (cnorm), and puts the saved settings back.
+  // Restarts output stopped by flow control, erases the picture where the terminal has no
+  // alternate screen, sends what ends the screen (rmkx, rmcup), then shows the cursor (cnorm),
+  // and puts the saved settings back.
   void Leave();
   // The bytes a signal handler writes to give the terminal back from wherever the program
   // stands: the end of the screen, the cursor shown, plain attributes, padding left out.

@@ -112,8 +112,6 @@ class TerminalOutput {
   }
   // Writes the frame gathered so far to the terminal.
   void Flush();
-  // The bytes gathered and not yet written.
-  const std::string& Frame() const { return frame_; }
 
  private:
   void SetPen(const Pen& pen);

@@ -5,8 +5,8 @@
 // window, blanks the clear made are left alone, runs of blanks are erased where that is
 // shorter, and a short gap between cells is written over where that is shorter than a move.
 // PC colours become ANSI colours (bits 0 and 2 swapped); the user's own palette and colours
-// stay untouched (the margin keeps them). A terminal without colours, or NO_COLOR, shows the
-// console's colour contract (console/colours.h) as attributes.
+// stay untouched (the margin keeps them). A terminal without colours, or NO_COLOR, shows each
+// cell's emphasis (reverse, underline, bold) in place of its colours.
 #include "console/terminal/terminal_presenter.h"
 
 #include <algorithm>
@@ -17,7 +17,6 @@
 #include <string_view>
 #include <utility>
 
-#include "console/colours.h"
 #include "console/cp437.h"
 
 namespace console {
@@ -25,7 +24,6 @@ namespace console {
 namespace {
 
 constexpr int kGlyphs = 256;
-constexpr int kMinimumRows = 24;  // row 25 only ever holds background
 constexpr int kBackgrounds = 8;
 constexpr int kBrightBit = 8;
 constexpr int kEightColours = 8;
@@ -207,7 +205,7 @@ void TerminalPresenter::Resized(int rows, int columns) {
 }
 
 bool TerminalPresenter::LargeEnough() const {
-  return columns_ >= ScreenModel::kColumns && rows_ >= kMinimumRows;
+  return columns_ >= ScreenModel::kColumns && rows_ >= notices_.rowsNeeded;
 }
 
 void TerminalPresenter::Present(const ScreenModel& model) {
@@ -250,8 +248,6 @@ TerminalPresenter::ColourLook TerminalPresenter::ColourLookOf(int foreground,
     if ((foreground & kBrightBit) != 0) {
       look.pen.attributes |= Pen::kBold;
     }
-  } else {
-    look.pen.attributes = Attributes(MonochromeEmphasis(foreground));
   }
   return look;
 }
@@ -259,6 +255,9 @@ TerminalPresenter::ColourLook TerminalPresenter::ColourLookOf(int foreground,
 TerminalPresenter::Look TerminalPresenter::LookOf(const Cell& cell) const {
   const ColourLook& colour = colourLooks_[ColourIndex(cell)];
   Pen pen = colour.pen;
+  if (colours_ == Colours::kNone) {
+    pen.attributes = Attributes(cell.emphasis);
+  }
   const Glyph& drawn = glyphs_[colour.blank ? ' ' : cell.glyph];
   pen.alternateSet = drawn.alternateSet;
   return {pen, drawn.View()};

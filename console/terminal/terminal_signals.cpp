@@ -5,6 +5,7 @@
 #include "console/terminal/terminal_signals.h"
 
 #include <fcntl.h>
+#include <sys/signalfd.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -24,9 +25,10 @@ namespace {
 constexpr std::array kEnding = {SIGTERM,   SIGHUP,  SIGINT,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
                                 SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO,   SIGPWR,  SIGSTKFLT};
 // Let through only inside the wait.
-constexpr std::array kWakeUps = {SIGWINCH, SIGCONT, SIGTSTP};
+constexpr std::array kWakeUps = {SIGWINCH, SIGCONT};
 
-constexpr std::size_t kResetCapacity = 256;  // rmcup, cnorm, sgr0 and rmkx fit many times over
+// How long a handler goes on writing the reset bytes to a terminal that takes them slowly.
+constexpr long kResetWriteNanoseconds = 100'000'000;
 // How long the program has to end by itself once an ending signal came, before the watchdog
 // restores the terminal and ends it: a note or a stalled write can hold it up that long.
 constexpr long kGraceNanoseconds = 100'000'000;
@@ -36,14 +38,21 @@ constexpr std::size_t kAlternateStackBytes = 64 * 1024;
 volatile sig_atomic_t termination = 0;
 volatile sig_atomic_t windowChanged = 0;
 volatile sig_atomic_t continued = 0;
+// Set once a stop has given the terminal back: the continue that follows must enter the modes
+// again.
+volatile sig_atomic_t modesLeft = 0;
 termios savedSettings;
-char resetBytes[kResetCapacity];
+// The reset bytes, as long as the description makes them; replaced only with every handler
+// kept out (SetResetBytes).
+char* resetBytes = nullptr;
 std::size_t resetLength = 0;
 timer_t watchdog;
 bool watchdogCreated = false;
 // The self-pipe: an ending signal writes a byte to it, so that the wait, which polls it too,
 // never blocks past one, with no signal mask to change around the wait.
 int wakePipe[2] = {-1, -1};
+// Readable while a SIGTSTP waits, always blocked, to be let through (the wait's stop).
+int stopSignals = -1;
 alignas(16) char alternateStack[kAlternateStackBytes];
 
 struct OldAction {
@@ -62,21 +71,68 @@ std::vector<int> EndingSignals() {
   return numbers;
 }
 
+// Milliseconds from now until deadline (CLOCK_MONOTONIC), 0 once it has passed.
+int MillisecondsUntil(const timespec& deadline) {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  const long left =
+      (deadline.tv_sec - now.tv_sec) * 1000L + (deadline.tv_nsec - now.tv_nsec) / 1000000L;
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Writes all the reset bytes, in as many pieces as the terminal takes, until they are out or
+// kResetWriteNanoseconds have passed (a terminal that stays stalled keeps the rest).
+void WriteResetBytes() {
+  timespec deadline{};
+  clock_gettime(CLOCK_MONOTONIC, &deadline);
+  deadline.tv_nsec += kResetWriteNanoseconds;
+  if (deadline.tv_nsec >= 1'000'000'000L) {
+    deadline.tv_sec += 1;
+    deadline.tv_nsec -= 1'000'000'000L;
+  }
+  std::size_t written = 0;
+  while (written < resetLength) {
+    const ssize_t n = write(STDOUT_FILENO, resetBytes + written, resetLength - written);
+    if (n > 0) {
+      written += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno != EAGAIN && errno != EINTR) {
+      return;  // the terminal is gone
+    }
+    const int left = MillisecondsUntil(deadline);
+    if (left == 0) {
+      return;
+    }
+    pollfd output{STDOUT_FILENO, POLLOUT, 0};
+    poll(&output, 1, left);
+  }
+}
+
 // Takes the terminal back from wherever the program stands: what was written but not yet sent
-// is discarded (on a stalled terminal it never would be), the reset bytes go out as far as the
-// terminal takes them without waiting, and the modes are set without waiting for output.
+// is discarded (on a stalled terminal it never would be), output stopped by flow control
+// (XOFF) is started again, or not a byte would go out, the reset bytes go out with a deadline,
+// and the modes are set without waiting for output.
 void RestoreFromHandler() {
   tcflush(STDOUT_FILENO, TCOFLUSH);
+  tcflow(STDOUT_FILENO, TCOON);
   const int flags = fcntl(STDOUT_FILENO, F_GETFL);
   if (flags >= 0) {
     fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
   }
-  const ssize_t written = write(STDOUT_FILENO, resetBytes, resetLength);
-  static_cast<void>(written);  // best effort: nothing else could be done from here
+  WriteResetBytes();
   if (flags >= 0) {
     fcntl(STDOUT_FILENO, F_SETFL, flags);  // the descriptor is shared with the shell
   }
   tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
+}
+
+// The set of one signal.
+sigset_t Only(int number) {
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, number);
+  return only;
 }
 
 // Ends the process by number from a handler: default action, unblocked, raised.
@@ -136,27 +192,6 @@ extern "C" void OnContinue(int /*number*/) {
   continued = 1;
 }
 
-// A stop asked for (SIGTSTP): the terminal goes back to the shell while stopped; the wait
-// brings it back and repaints when SIGCONT comes.
-extern "C" void OnStop(int number) {
-  const int savedErrno = errno;
-  RestoreFromHandler();
-  struct sigaction fallback {};
-  fallback.sa_handler = SIG_DFL;
-  sigemptyset(&fallback.sa_mask);
-  struct sigaction self {};
-  sigaction(number, &fallback, &self);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, number);
-  raise(number);
-  sigprocmask(SIG_UNBLOCK, &only, nullptr);  // stops here until continued
-  sigprocmask(SIG_BLOCK, &only, nullptr);
-  sigaction(number, &self, nullptr);
-  continued = 1;
-  errno = savedErrno;
-}
-
 // Takes a pending SIGALRM off the blocked process: the watchdog's is dropped, anyone else's
 // recorded as the ending signal it is.
 void DropWatchdogSignal() {
@@ -194,20 +229,23 @@ TerminalSignals::TerminalSignals(const termios& saved) {
   termination = 0;
   windowChanged = 0;
   continued = 0;
+  modesLeft = 0;
   oldActions.clear();
 
   if (pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) {
     wakePipe[0] = wakePipe[1] = -1;
   }
+  const sigset_t stop = Only(SIGTSTP);
+  stopSignals = signalfd(-1, &stop, SFD_NONBLOCK | SFD_CLOEXEC);
   sigevent event{};
   event.sigev_notify = SIGEV_SIGNAL;
   event.sigev_signo = SIGALRM;
   watchdogCreated = timer_create(CLOCK_MONOTONIC, &event, &watchdog) == 0;
 
   const std::vector<int> ending = EndingSignals();
-  // One block for every old action (the ending signals, the crashes, SIGPIPE and the three
-  // wake-ups), not a chain of ever larger ones.
-  oldActions.reserve(ending.size() + kCrashSignals.size() + 1 + kWakeUps.size());
+  // One block for every old action (the ending signals, the crashes, SIGPIPE, the two
+  // wake-ups and the stop), not a chain of ever larger ones.
+  oldActions.reserve(ending.size() + kCrashSignals.size() + 1 + kWakeUps.size() + 1);
   sigset_t wakeUps;
   sigemptyset(&wakeUps);
   for (const int number : kWakeUps) {
@@ -217,12 +255,16 @@ TerminalSignals::TerminalSignals(const termios& saved) {
   for (const int number : ending) {
     sigaddset(&quiet_, number);
   }
+  sigaddset(&quiet_, SIGTSTP);
+  sigaddset(&wakeUps, SIGTSTP);
   sigprocmask(SIG_BLOCK, &wakeUps, &oldMask_);
   runMask_ = oldMask_;
   for (const int number : kWakeUps) {
     sigaddset(&runMask_, number);
   }
+  sigaddset(&runMask_, SIGTSTP);  // always: only the wait's stop lets it through
   waitMask_ = oldMask_;
+  sigaddset(&waitMask_, SIGTSTP);
   for (const int number : ending) {
     sigdelset(&runMask_, number);  // they must reach a program blocked in a write
     sigdelset(&waitMask_, number);
@@ -257,7 +299,9 @@ TerminalSignals::TerminalSignals(const termios& saved) {
   Install(SIGPIPE, Action(SIG_IGN, 0, none));
   Install(SIGWINCH, Action(OnWindowChange, SA_RESTART, quiet_));
   Install(SIGCONT, Action(OnContinue, SA_RESTART, quiet_));
-  Install(SIGTSTP, Action(OnStop, SA_RESTART, quiet_));
+  // The stop keeps its own action, a stop by the kernel, always blocked: the wait lets the
+  // very SIGTSTP that came through once the terminal is given back (Stop).
+  Install(SIGTSTP, Action(SIG_DFL, 0, none));
   sigprocmask(SIG_SETMASK, &runMask_, nullptr);
 }
 
@@ -280,11 +324,18 @@ TerminalSignals::~TerminalSignals() {
       end = -1;
     }
   }
+  if (stopSignals >= 0) {
+    close(stopSignals);
+    stopSignals = -1;
+  }
   for (auto old = oldActions.rbegin(); old != oldActions.rend(); ++old) {
     sigaction(old->number, &old->action, nullptr);
   }
   oldActions.clear();
   sigaltstack(&oldStack, nullptr);
+  delete[] resetBytes;  // no handler of this device is left to write them
+  resetBytes = nullptr;
+  resetLength = 0;
   // A signal still blocked and pending acts now, under the old handlers, as it would have
   // without the device; one already recorded is RunOnTerminal's to act on.
   sigprocmask(SIG_SETMASK, &oldMask_, nullptr);
@@ -297,7 +348,9 @@ void TerminalSignals::SetResetBytes(const std::string& bytes) {
   sigfillset(&all);
   sigset_t running;
   sigprocmask(SIG_BLOCK, &all, &running);
-  resetLength = std::min(bytes.size(), kResetCapacity);
+  delete[] resetBytes;
+  resetBytes = new char[bytes.size() + 1];
+  resetLength = bytes.size();
   std::memcpy(resetBytes, bytes.data(), resetLength);
   sigprocmask(SIG_SETMASK, &running, nullptr);
 }
@@ -316,9 +369,14 @@ int TerminalSignals::Wait(pollfd& input, const timespec* timeout) const {
   // An ending signal that comes after this look has written to the self-pipe, which ends the
   // wait at once; the wake-ups stay blocked up to ppoll, which lets them through atomically.
   ThrowIfTerminating();
-  std::array<pollfd, 2> watched = {input, pollfd{wakePipe[0], POLLIN, 0}};
-  const int ready = ppoll(watched.data(), wakePipe[0] >= 0 ? 2 : 1, timeout, &waitMask_);
+  std::array<pollfd, 3> watched = {input, pollfd{wakePipe[0], POLLIN, 0},
+                                   pollfd{stopSignals, POLLIN, 0}};
+  const int ready = ppoll(watched.data(), watched.size(), timeout, &waitMask_);
   ThrowIfTerminating();
+  if (ready > 0 && (watched[2].revents & POLLIN) != 0) {
+    Stop();
+    return -1;
+  }
   input.revents = watched[0].revents;
   if (ready < 0) {
     return ready;
@@ -334,7 +392,7 @@ bool TerminalSignals::WakeUpPending() const {
       return true;
     }
   }
-  return termination != 0;
+  return sigismember(&pending, SIGTSTP) == 1 || termination != 0;
 }
 
 bool TerminalSignals::TakeWindowChange() {
@@ -343,10 +401,43 @@ bool TerminalSignals::TakeWindowChange() {
   return changed;
 }
 
-bool TerminalSignals::TakeContinued() {
-  const bool was = continued != 0;
+Continued TerminalSignals::TakeContinued() {
+  if (continued == 0) {
+    return Continued::kNo;
+  }
   continued = 0;
-  return was;
+  const bool left = modesLeft != 0;
+  modesLeft = 0;
+  return left ? Continued::kAfterOwnStop : Continued::kAfterOtherStop;
+}
+
+// The SIGTSTP that came is the one that stops the process: it stays pending until the terminal
+// is given back, then is let through. A SIGCONT that comes before it is let through discards it
+// (and the process goes on), so no continue can be lost; a new stop raised here instead would
+// make the kernel drop a SIGCONT pending at that moment. Whether it stopped or not, the
+// terminal is brought back once: the SIGCONT is taken here, and the next wake-up resumes.
+void TerminalSignals::Stop() {
+  RestoreFromHandler();
+  modesLeft = 1;
+  const sigset_t stop = Only(SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);  // stops here until continued
+  sigprocmask(SIG_BLOCK, &stop, nullptr);
+  const sigset_t resume = Only(SIGCONT);
+  const timespec now{};
+  while (sigtimedwait(&resume, nullptr, &now) == SIGCONT) {
+  }
+  continued = 1;  // also when the stop never came: an orphaned process group's is discarded
+}
+
+void TerminalSignals::ForgetContinued() {
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, SIGCONT);
+  const timespec now{};
+  while (sigtimedwait(&only, nullptr, &now) == SIGCONT) {
+  }
+  continued = 0;
+  modesLeft = 0;
 }
 
 void TerminalSignals::EndBy(int number) {

@@ -28,6 +28,11 @@ struct TerminatingSignal {
   int number = 0;
 };
 
+// What TakeContinued found: no continue; a continue after the program's own stop (SIGTSTP),
+// which gave the terminal back, so its modes must be entered again; or a continue after a stop
+// the program did not see (SIGSTOP, or none), which left the terminal as it was.
+enum class Continued { kNo, kAfterOwnStop, kAfterOtherStop };
+
 class TerminalSignals {
  public:
   // Installs the handlers; saved is what every way out restores. What they write to standard
@@ -39,8 +44,8 @@ class TerminalSignals {
   TerminalSignals(const TerminalSignals&) = delete;
   TerminalSignals& operator=(const TerminalSignals&) = delete;
 
-  // Replaces the bytes written on every way out, for once the terminal's description is known;
-  // no handler sees them half written.
+  // Replaces the bytes written on every way out, for once the terminal's description is known,
+  // whatever their length; no handler sees them half written.
   static void SetResetBytes(const std::string& resetBytes);
 
   // The ending signal that has arrived, or 0.
@@ -56,14 +61,21 @@ class TerminalSignals {
   bool WakeUpPending() const;
   // True once after each window change.
   static bool TakeWindowChange();
-  // True once after the process was continued (after SIGSTOP or SIGTSTP).
-  static bool TakeContinued();
+  // Once after each continue (SIGCONT, after SIGSTOP, SIGTSTP or none), what it follows; one
+  // stop and its continue are one answer, however the signals came.
+  static Continued TakeContinued();
+  // Drops a continue not yet taken: before the first frame, a start in the background that was
+  // stopped until the foreground (and any stop before) has nothing to bring back.
+  static void ForgetContinued();
 
   // Ends the process by signal number as if the handlers had never been there (default
   // action, unblocked, raised); returns only if the signal does not end it.
   static void EndBy(int number);
 
  private:
+  // The wait's stop: the terminal given back, the pending SIGTSTP let through.
+  static void Stop();
+
   sigset_t oldMask_;
   sigset_t runMask_;   // while the program runs: the wake-ups blocked
   sigset_t waitMask_;  // inside the wait: everything let through

@@ -73,7 +73,6 @@ TEST_F(ConsoleTest, PlayNotesHandsTheSequenceAndItsDurationToTheDevice) {
   EXPECT_NEAR(device.Sounds()[0].seconds, 0.03125, kTolerance);
   EXPECT_NEAR(device.Sounds()[1].seconds, 0.125, kTolerance);
   EXPECT_EQ(device.BeepCount(), 1);
-  EXPECT_EQ(model.BellCount(), 0) << "Beep rings the device, not a bell byte";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // PrintFormatted's masks: "#" number masks (rounding halves away from zero, the sign before
-// the first digit, the "0" before the point, "%" when too wide) and the "&" and "\ \" text masks.
+// the first digit, the "0" before the point, "%" when too wide) and the text around the field.
 #include <limits>
 
 #include "console_fixture.h"
@@ -72,41 +72,13 @@ TEST_F(ConsoleTest, NumberMasksWriteRightAlignedFromTheCursor) {
   EXPECT_EQ(model.At(5, 34).glyph, ' ');
 }
 
-TEST_F(ConsoleTest, TextMasksPadOrCutToTheirWidth) {
-  const struct {
-    const char* mask;
-    const char* text;
-    const char* written;  // bracketed to show the blanks
-  } cases[] = {
-      {"\\ \\", "ab", "[ab ]"}, {"\\ \\", "abcd", "[abc]"}, {"\\ \\", "abc", "[abc]"},
-      {"\\  \\", "", "[    ]"}, {"\\\\", "xyz", "[xy]"},    {"&", "abc", "[abc]"},
-      {"&", "", "[]"},          {"&", "a b  ", "[a b  ]"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.mask << " \"" << c.text << "\"");
-    console::ClearScreen();
-    console::MoveCursor(3, 1);
-    console::PrintText("[");
-    console::MoveCursor(3, 2);
-    console::PrintFormatted(c.mask, std::string(c.text));
-    const std::string written = c.written;
-    const std::size_t width = written.size() - 1;
-    console::MoveCursor(3, static_cast<std::int16_t>(width + 1));
-    console::PrintText("]");
-    EXPECT_EQ(Row(3), written);
-    EXPECT_EQ(Row(4), "");
-  }
-}
-
 TEST_F(ConsoleTest, MaskTextAroundTheFieldIsWrittenAsIs) {
-  console::PrintFormatted("(&)", std::string("x"));
   console::PrintFormatted("n=###!", 5.0);
   console::PrintFormatted("Tot. ###", 5.0);
   console::PrintFormatted("a.b .##", 0.25);
-  EXPECT_EQ(Row(1), "(x)");
-  EXPECT_EQ(Row(2), "n=  5!");
-  EXPECT_EQ(Row(3), "Tot.   5") << "a point that no # follows is text";
-  EXPECT_EQ(Row(4), "a.b .25");
+  EXPECT_EQ(Row(1), "n=  5!");
+  EXPECT_EQ(Row(2), "Tot.   5") << "a point that no # follows is text";
+  EXPECT_EQ(Row(3), "a.b .25");
 }
 
 }  // namespace

@@ -121,12 +121,15 @@ TEST_F(ConsoleTest, RecordsTheSpanOfCellsThatReallyChanged) {
          console::ClearScreen();
        },
        AllRows()},
-      {"a scroll from row 25 moves every row",
+      {"a scroll from row 25 changes the cells that now differ",
        [] {
+         console::MoveCursor(24, 1);
+         console::PrintText("ab");
+         console::ForgetScreenChanges();
          console::MoveCursor(25, 1);
          console::PrintText("a");
        },
-       AllRows()},
+       Rows({{23, {1, 2}}, {24, {2, 2}}, {25, {1, 1}}})},
   };
   for (const ChangeCase& change : cases) {
     SCOPED_TRACE(change.label);

@@ -109,7 +109,6 @@ TEST_F(ConsoleTest, ControlBytesInPrintTextActAndTheBellRingsTheDevice) {
       "d");  // left over the b, bell, down
   EXPECT_EQ(Row(2), "ac");
   EXPECT_EQ(Row(3), "  d");
-  EXPECT_EQ(model.BellCount(), 1);
   EXPECT_EQ(device.SoundNames(), std::vector<std::string>{"beep"});
   console::PrintText(
       "\x0C"
@@ -287,7 +286,8 @@ TEST_F(ConsoleTest, RandomWritesKeepTheCursorOnTheScreen) {
         console::PrintText(text, anyPosition(random) * 1000003);
         break;
       default:
-        console::PrintFormatted("\\" + std::string(text.size() % 7, ' ') + "\\", text);
+        console::PrintFormatted(std::string(text.size() % 7, '#') + ".#",
+                                anyPosition(random) * 1.5);
         break;
     }
     ASSERT_GE(model.CursorRow(), 1);

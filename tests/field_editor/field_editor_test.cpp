@@ -300,7 +300,6 @@ TEST(EditFieldControlCharacters, ShowAsGlyphsAndActOnNothing) {
   const Outcome outcome = Edit(Place{kRow, kColumn, 10, 1}, "", keys, 0, DrawSurroundings);
   ASSERT_TRUE(outcome.ended);
   EXPECT_EQ(outcome.text, "\x07\x0a\x0b\x0c\x1c\x1d\x1e\x1f  ");
-  EXPECT_EQ(outcome.screen.BellCount(), 0);
   EXPECT_EQ(outcome.sounds.find('b'), std::string::npos);
   test_support::ExpectGoldenScreen(outcome.screen, "field_editor_control_characters");
 

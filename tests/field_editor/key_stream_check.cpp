@@ -205,9 +205,6 @@ std::string CheckAfterReturn(const KeyStreamRun& run, const console::ScreenModel
       }
     }
   }
-  if (screen.BellCount() != 0) {
-    return "a bell byte was written";
-  }
   return "";
 }
 

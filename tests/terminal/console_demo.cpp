@@ -28,6 +28,21 @@ constexpr int kScreenForeground = 7;
 constexpr int kScreenBackground = 1;
 constexpr int kGlyphForeground = 14;
 
+// The emphasis the demo writes with each foreground, as the field editor does with its own
+// colours: 14 reverse, 11 underlined, 12 bold, the others none.
+console::Emphasis EmphasisOf(int foreground) {
+  switch (foreground) {
+    case 14:
+      return console::Emphasis::kReverse;
+    case 11:
+      return console::Emphasis::kUnderline;
+    case 12:
+      return console::Emphasis::kBold;
+    default:
+      return console::Emphasis::kNone;
+  }
+}
+
 constexpr char kEnd = 24;           // Ctrl+X
 constexpr char kThrow = 5;          // Ctrl+E
 constexpr char kCrash = 11;         // Ctrl+K
@@ -60,7 +75,7 @@ void DrawScreen() {
   console::ClearScreen();
   console::MoveCursor(kTitleRow, kGlyphColumn);
   console::PrintText("Prova della console");
-  console::SetColours(kGlyphForeground);
+  console::SetColours(kGlyphForeground, EmphasisOf(kGlyphForeground));
   for (int row = 0; row < 16; ++row) {
     std::string glyphs;
     for (int column = 0; column < 16; ++column) {
@@ -73,6 +88,7 @@ void DrawScreen() {
     for (int foreground = 0; foreground < 16; ++foreground) {
       console::SetColours(static_cast<std::int16_t>(foreground),
                           static_cast<std::int16_t>(background));
+      console::SetColours(static_cast<std::int16_t>(foreground), EmphasisOf(foreground));
       console::MoveCursor(static_cast<std::int16_t>(kColourRow + background),
                           static_cast<std::int16_t>(kColourColumn + 2 * foreground));
       console::PrintGlyphs(std::string(1, static_cast<char>('A' + foreground)));
@@ -144,7 +160,8 @@ console::Notices NoticesOf(bool utf8) {
       "Esc: fine",
       {inSet(refusals.notTerminals), inSet(refusals.inputUnreadable),
        inSet(refusals.outputUnwritable), inSet(refusals.notOneTerminal), inSet(refusals.termUnset),
-       inSet(refusals.unknownTerminal), inSet(refusals.noCursorMotion)}};
+       inSet(refusals.unknownTerminal), inSet(refusals.noCursorMotion)},
+      24};
 }
 
 }  // namespace

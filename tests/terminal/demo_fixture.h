@@ -85,9 +85,9 @@ void ForEachColourCell(const pty_harness::PtyProgram& program, const Check& chec
   }
 }
 
-// The demo's screen without any colour: the field being edited (14) in reverse video, the
-// overwrite cursor cell (11) underlined, values and the insert cursor cell (12) in bold, every
-// other colour plain, and the letters of the colour table as written.
+// The demo's screen without any colour: each cell in the emphasis the demo wrote it with (with
+// 14 reverse video, with 11 underlined, with 12 bold, the field editor's looks), every other
+// cell plain, and the letters of the colour table as written.
 inline void ExpectColoursAsAttributes(const pty_harness::PtyProgram& program) {
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {

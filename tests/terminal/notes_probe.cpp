@@ -63,7 +63,8 @@ console::Notices NoticesOf(bool utf8) {
       "Esc: fine",
       {inSet(refusals.notTerminals), inSet(refusals.inputUnreadable),
        inSet(refusals.outputUnwritable), inSet(refusals.notOneTerminal), inSet(refusals.termUnset),
-       inSet(refusals.unknownTerminal), inSet(refusals.noCursorMotion)}};
+       inSet(refusals.unknownTerminal), inSet(refusals.noCursorMotion)},
+      24};
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ constexpr int kQueuedNotes = 100;  // 12.5 s of notes, far beyond any test's dea
 constexpr auto kReadingTime = std::chrono::milliseconds(300);
 
 // How a row puts the demo under stress before the signal.
-enum class Before { kNothing, kNotesQueued, kOutputStalled };
+enum class Before { kNothing, kNotesQueued, kOutputStalled, kOutputStoppedByXoff };
 
 struct SignalRow {
   const char* label;
@@ -49,6 +49,8 @@ const SignalRow kSignalRows[] = {
     {"SIGQUIT with notes queued", Before::kNotesQueued, SIGQUIT},
     {"SIGTERM with output stalled", Before::kOutputStalled, SIGTERM},
     {"SIGHUP with output stalled", Before::kOutputStalled, SIGHUP},
+    {"SIGTERM with output stopped by XOFF", Before::kOutputStoppedByXoff, SIGTERM},
+    {"SIGINT with output stopped by XOFF", Before::kOutputStoppedByXoff, SIGINT},
     {"SIGUSR1", Before::kNothing, SIGUSR1},
     {"SIGUSR2", Before::kNothing, SIGUSR2},
     {"SIGALRM", Before::kNothing, SIGALRM},
@@ -75,11 +77,17 @@ TEST(TerminalControl, EverySignalThatEndsTheProgramRestoresTheTerminal) {
       program.Send(Repeated(kPlay, kQueuedNotes));
     } else if (row.before == Before::kOutputStalled) {
       ASSERT_TRUE(program.StallOutput());
+    } else if (row.before == Before::kOutputStoppedByXoff) {
+      program.FlowControl(false);
+      program.Send("x");  // a frame to write that cannot go out
     }
     const auto start = std::chrono::steady_clock::now();
     program.Signal(row.signal);
     if (row.before == Before::kOutputStalled) {
       EXPECT_TRUE(program.WaitForEndUnread()) << "a stalled terminal stays stalled";
+    } else if (row.before == Before::kOutputStoppedByXoff) {
+      EXPECT_TRUE(program.WaitForEndUnread());
+      program.FlowControl(true);  // the reset bytes must have gone out, not wait for this
     }
     const pty_harness::ExitStatus status = program.WaitForExit();
     EXPECT_FALSE(status.exited);
@@ -123,39 +131,6 @@ struct StopRow {
 
 constexpr char kStopped[] = "\r\n[1]+  Stopped                 console_demo\r\n$ ";
 
-// The demo as a job of a shell with job control: in a process group of its own in the
-// foreground, under a parent in the same session, so that SIGTSTP really stops it (a process
-// group without such a parent, as the harness starts it, has the stop discarded by the
-// kernel). The shell passes SIGTSTP on; when the job stops it writes kStopped and shows the
-// cursor, then continues it, as fg does; it ends with the job's status.
-pty_harness::Options UnderJobControl() {
-  pty_harness::Options options = DemoOptions();
-  options.args = {"-MPOSIX", "-e", R"(
-      my $job = fork;
-      if ($job == 0) {
-        setpgid(0, 0);
-        my $ttou = POSIX::SigSet->new(SIGTTOU);  # taking the foreground from the background
-        sigprocmask(SIG_BLOCK, $ttou); tcsetpgrp(0, $$); sigprocmask(SIG_UNBLOCK, $ttou);
-        exec @ARGV or POSIX::_exit(127);
-      }
-      setpgid($job, $job);
-      $SIG{TSTP} = sub { kill 'TSTP', $job };
-      for (;;) {
-        next if waitpid($job, WUNTRACED) != $job;
-        my $status = ${^CHILD_ERROR_NATIVE};
-        if (WIFSTOPPED($status)) {
-          syswrite STDOUT, $ENV{STOPPED} . "\e[?25h";
-          kill 'CONT', $job;
-          next;
-        }
-        exit(WIFEXITED($status) ? WEXITSTATUS($status) : 128 + WTERMSIG($status));
-      })",
-                  options.path};
-  options.path = "/usr/bin/perl";
-  pty_harness::SetVariable(options.env, "STOPPED", kStopped);
-  return options;
-}
-
 // After a stop and a continue: the screen as before, the cursor hidden again on the alternate
 // screen; then the demo ends and the terminal is as the user had it.
 void ExpectBackAsBeforeToTheEnd(PtyProgram& program, const std::string& before) {
@@ -165,32 +140,6 @@ void ExpectBackAsBeforeToTheEnd(PtyProgram& program, const std::string& before) 
   program.Send(kEnd);
   EXPECT_EQ(program.WaitForExit().ShellStatus(), 0);
   ExpectTerminalRestored(program);
-}
-
-// SIGTSTP to a job of a shell with job control: the program really stops with the terminal
-// given back, the shell writes over the screen and shows the cursor, fg: the whole screen
-// comes back as it was, the cursor hidden again, and the terminal is restored at the end.
-TEST(TerminalControl, AJobStoppedAndBroughtBackRepaintsTheWholeScreen) {
-  PtyProgram program(UnderJobControl());
-  ASSERT_TRUE(program.SendAndWait("x"));
-  ASSERT_TRUE(program.SendAndWait("\x16"));  // hides the cursor
-  const std::string before = program.ScreenText();
-  const std::size_t from = program.Output().size();
-  program.Signal(SIGTSTP);  // to the shell, which passes it on in its own time
-  // The ping goes only once the job has stopped, so that it is read after the continue.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  std::size_t stopped = std::string::npos;
-  while (stopped == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-    program.ReadOutputFor(std::chrono::milliseconds(5));
-    stopped = program.Output().find("Stopped", from);
-  }
-  ASSERT_NE(stopped, std::string::npos) << "the job never stopped";
-  ASSERT_TRUE(program.WaitForIdle());
-  const std::string since = program.Output().substr(from);
-  stopped -= from;
-  EXPECT_NE(since.substr(0, stopped).find("\x1b[?1049l"), std::string::npos)
-      << "the alternate screen is not left before the stop";
-  ExpectBackAsBeforeToTheEnd(program, before);
 }
 
 // SIGSTOP (from another shell) or SIGTSTP, the shell writes over the screen (showing the cursor

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "test_kit/job_control.h"
 #include "test_kit/pty_harness.h"
 #include "tests/terminal/demo_fixture.h"
 
@@ -40,7 +41,21 @@ nine-colour|colours set with nine parameters,
 	setaf=\E[3%p1%d%p9%dm, setab=\E[4%p1%d%p9%dm, use=xterm-256color,
 no-clear|no way to clear the screen,
 	clear@, ed@, use=xterm-256color,
+long-rmcup|an rmcup of 288 bytes, the alternate screen left at its very end,
+	rmcup=LONG_PLAIN\E[?1049l, use=xterm-256color,
 )";
+
+// The descriptions with their placeholder filled in: 280 bytes of plain attributes (70 times
+// \E[0m) before long-rmcup's end of the alternate screen.
+std::string Descriptions() {
+  std::string source = kDescriptions;
+  std::string plain;
+  for (int i = 0; i < 280 / 4; ++i) {
+    plain += "\\E[0m";
+  }
+  source.replace(source.find("LONG_PLAIN"), std::string_view("LONG_PLAIN").size(), plain);
+  return source;
+}
 
 std::string GlyphAt(const PtyProgram& program, int byte) {
   return program.Cell(kGlyphRow + byte / 16, kGlyphColumn + byte % 16).glyph;
@@ -139,7 +154,7 @@ const DescriptionRow kDescriptionRows[] = {
 };
 
 TEST(TerminalDescription, NoDescriptionOrEnvironmentCanCrashHangOrGarbleTheProgram) {
-  const terminal_test::OwnDescriptions descriptions(kDescriptions);
+  const terminal_test::OwnDescriptions descriptions(Descriptions());
   ASSERT_FALSE(descriptions.Folder().empty()) << "tic could not compile the descriptions";
   for (const DescriptionRow& row : kDescriptionRows) {
     SCOPED_TRACE(row.label);
@@ -165,16 +180,34 @@ TEST(TerminalDescription, NoDescriptionOrEnvironmentCanCrashHangOrGarbleTheProgr
   }
 }
 
+// A crash writes the reset bytes from its handler: all of them, however long the description
+// makes them, so that the terminal leaves the alternate screen with the cursor shown.
+TEST(TerminalDescription, ACrashSendsAResetOfAnyLength) {
+  const terminal_test::OwnDescriptions descriptions(Descriptions());
+  ASSERT_FALSE(descriptions.Folder().empty()) << "tic could not compile the descriptions";
+  pty_harness::Options options = DemoOptions("long-rmcup");
+  pty_harness::SetVariable(options.env, "TERMINFO", descriptions.Folder());
+  PtyProgram program(options);
+  ASSERT_TRUE(program.WaitForIdle());
+  ASSERT_TRUE(program.SendAndWait("\x16"));  // hides the cursor
+  program.Send("\x0b");                      // Ctrl+K: the demo crashes
+  EXPECT_EQ(program.WaitForExit().ShellStatus(), 128 + SIGSEGV);
+  pty_harness::ExpectTerminalRestored(program);
+}
+
 // vt100 draws lines from the character set it designates as G1 (enacs); a shell that resets
 // G1 while the program is stopped must not leave the frame in letters after it continues.
 TEST(TerminalDescription, AResumeSendsWhatAStartSendsBeforeTheRepaint) {
-  PtyProgram program(DemoOptions("vt100", "C"));
+  pty_harness::JobShell shell;
+  shell.stopped = "\r\n[1]+  Stopped\r\n$ \x1b)B";
+  PtyProgram program(pty_harness::UnderJobControl(DemoOptions("vt100", "C"), shell));
+  ASSERT_TRUE(program.WaitForIdle());
   ASSERT_TRUE(program.SendAndWait("x"));
   ASSERT_EQ(GlyphAt(program, 0xC4), "─");
   const std::string before = program.ScreenText();
+  const std::size_t from = program.Output().size();
   program.Signal(SIGTSTP);
-  program.WriteAsAnotherProgram("\r\n[1]+  Stopped\r\n$ \x1b)B");
-  program.Signal(SIGCONT);
+  ASSERT_TRUE(pty_harness::WaitForStopReport(program, from));
   ASSERT_TRUE(program.WaitForIdle());
   EXPECT_EQ(GlyphAt(program, 0xC4), "─");
   EXPECT_EQ(GlyphAt(program, 0xDA), "┌");

@@ -1,6 +1,8 @@
 // The terminal's output on its own, with a real description loaded but nothing written: which
 // parameter codes count as usable, and the shortest cursor move between two places.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -10,6 +12,38 @@
 namespace {
 
 using console::TakesOnlyNumbers;
+
+// Standard output sent into a pipe while it lives, so that what a flush writes can be read.
+class CapturedOutput {
+ public:
+  CapturedOutput() : saved_(dup(STDOUT_FILENO)) {
+    if (pipe2(ends_, O_NONBLOCK) == 0) {
+      dup2(ends_[1], STDOUT_FILENO);
+    }
+  }
+  ~CapturedOutput() {
+    dup2(saved_, STDOUT_FILENO);
+    close(saved_);
+    close(ends_[0]);
+    close(ends_[1]);
+  }
+  CapturedOutput(const CapturedOutput&) = delete;
+  CapturedOutput& operator=(const CapturedOutput&) = delete;
+
+  // Everything written since the last call.
+  std::string Take() {
+    std::string bytes;
+    char buffer[256];
+    for (ssize_t n; (n = read(ends_[0], buffer, sizeof buffer)) > 0;) {
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
+  }
+
+ private:
+  int saved_;
+  int ends_[2] = {-1, -1};
+};
 
 TEST(TerminalOutput, AParameterCodeThatWantsMoreThanNumbersCountsAsAbsent) {
   struct Row {
@@ -72,13 +106,16 @@ TEST(TerminalOutput, MovesTheCursorTheShortestWayTheDescriptionOffers) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
+    CapturedOutput captured;
     console::TerminalOutput output;
     output.SetSize(25, 80);
     output.MoveTo(row.fromY, row.fromX);  // from an unknown place: the address
-    const std::size_t before = output.Frame().size();
+    output.Flush();
+    captured.Take();
     EXPECT_EQ(output.MoveLength(row.toY, row.toX), std::string(row.bytes).size());
     output.MoveTo(row.toY, row.toX);
-    EXPECT_EQ(output.Frame().substr(before), row.bytes);
+    output.Flush();
+    EXPECT_EQ(captured.Take(), row.bytes);
   }
 }
 

@@ -1,6 +1,7 @@
 // The calendario executable: the character set decided once, then the command line answered by
 // the printed calendar (a printed month, year or day among its answers, with no terminal), or
 // the calendar screen run on the real terminal with the options the command line chose.
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "printed_calendar/command_line.h"
 #include "texts/catalogue.h"
 #include "texts/character_set.h"
+#include "texts/escaping.h"
 
 namespace {
 
@@ -28,10 +30,15 @@ console::Notices NoticesOf(bool utf8) {
     notices.tooSmall.emplace_back(text);
   }
   notices.wayOut = shown.screen.wayOut;
-  notices.refusals = {inSet(refusals.notTerminals),     inSet(refusals.inputUnreadable),
-                      inSet(refusals.outputUnwritable), inSet(refusals.notOneTerminal),
-                      inSet(refusals.termUnset),        inSet(refusals.unknownTerminal),
-                      inSet(refusals.noCursorMotion)};
+  const char* term = std::getenv("TERM");
+  notices.refusals = {inSet(refusals.notTerminals),
+                      inSet(refusals.inputUnreadable),
+                      inSet(refusals.outputUnwritable),
+                      inSet(refusals.notOneTerminal),
+                      inSet(refusals.termUnset),
+                      inSet(refusals.unknownTerminal),
+                      inSet(refusals.noCursorMotion),
+                      texts::EscapedForDisplay(term != nullptr ? term : "", utf8)};
   notices.rowsNeeded = 24;  // row 25 only ever holds the screen's background
   return notices;
 }

@@ -45,6 +45,9 @@ void PrintGlyphs(const std::string& text);
 // right-aligned, "%" in front when too wide; then a new line.
 void PrintFormatted(const std::string& mask, double number);
 
+// The three calls that wait on the device may end the program instead of returning: they throw
+// ProgramEnd (device.h), which callers let pass.
+
 // Never waits. "" when no key waits; one byte for a character key (8 Backspace, 9 Tab,
 // 13 Enter, 27 Esc, others their code page 437 code); "\0" + scan code for an extended key.
 std::string PollKey();
@@ -52,7 +55,8 @@ std::string PollKey();
 // presented first.
 void WaitForKey();
 
-// Plays a note sequence ("o0l16c", "o0l64n0", ...) and returns when its whole duration passed.
+// Plays a note sequence ("o0l16c", "o0l64n0", ...) and returns when its whole duration passed,
+// or sooner once a key is waiting (at once when one waits already).
 void PlayNotes(const std::string& notes);
 // The system bell.
 void Beep();

@@ -10,14 +10,26 @@
 
 namespace console {
 
+// How a device ends the program from where the program waits on it: thrown by PollKey,
+// WaitForKey and PlayNotes (and so by the console's calls of the same names), never by the
+// writes to the screen. Everything between lets it pass, unchanged, up to whoever runs the
+// program, which ends it: by signal when it is not 0 (an ending signal came, or the terminal
+// went away, as SIGHUP), else with status 0 (the user left from a screen of the device's own).
+struct ProgramEnd {
+  int signal = 0;
+};
+
 class Device {
  public:
   virtual ~Device() = default;
-  // The next waiting key in PollKey's form, or "" when none waits; never blocks.
+  // The next waiting key in PollKey's form, or "" when none waits; never blocks. May throw
+  // ProgramEnd.
   virtual std::string PollKey() = 0;
-  // Presents the screen model, then blocks until a key may be waiting.
+  // Presents the screen model, then blocks until a key may be waiting. May throw ProgramEnd.
   virtual void WaitForKey() = 0;
-  // Sounds notes (parsed from sequence) and returns when their whole duration has passed.
+  // Sounds notes (parsed from sequence) and returns when their whole duration has passed, or
+  // sooner once a key is waiting (at once, and with nothing sounded, when one waits already):
+  // typed keys are never held up behind notes. May throw ProgramEnd.
   virtual void PlayNotes(const std::string& sequence, const std::vector<Note>& notes) = 0;
   // The system bell.
   virtual void Beep() = 0;

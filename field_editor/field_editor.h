@@ -32,7 +32,9 @@ inline constexpr int kScanToExitKey = 8;  // an unlisted exit key's code is its 
 // holds the exit key's code (Enter leaves the caller's value) and text the edited value, empty
 // cells as blanks, unless key then holds 27. Callers keep the field on the screen (length >= 1,
 // column + length - 1 <= 80, row <= 23) and give a decimal field at least d + 1 cells; a length
-// below 1 returns at once with key 27, text unchanged and nothing drawn.
+// below 1 returns at once with key 27, text unchanged and nothing drawn. The device may end the
+// program from any wait for a key or a note: console::ProgramEnd passes through, the field
+// left as drawn so far.
 void EditField(std::int16_t row, std::int16_t column, std::int16_t length, FieldKind kind,
                std::string& text, ExitKey& key);
 

@@ -433,6 +433,50 @@ bool PtyProgram::StallOutput() {
   return false;
 }
 
+BlockedIn PtyProgram::Blocked() const {
+  BlockedIn blocked;
+  const std::string proc = "/proc/" + std::to_string(pid_);
+  std::ifstream call(proc + "/syscall");
+  long number = -1;
+  call >> number;
+  std::vector<std::string> arguments;
+  for (std::string argument; arguments.size() < 3 && call >> argument;) {
+    arguments.push_back(argument);
+  }
+#if defined(__x86_64__)
+  constexpr long kPpoll = 271;
+  constexpr long kPoll = 7;
+#else
+  constexpr long kPpoll = 73;
+  constexpr long kPoll = -2;  // none: poll goes through ppoll
+#endif
+  blocked.waiting = arguments.size() == 3 && (number == kPpoll || number == kPoll);
+  if (blocked.waiting) {
+    // ppoll's third argument points to its timeout, poll's is the milliseconds (-1: none); a
+    // wait on one descriptor alone is the wait for room to write.
+    blocked.timed = number == kPpoll ? arguments[2] != "0x0" : arguments[2] != "0xffffffffffffffff";
+    blocked.writing = arguments[1] == "0x1";
+  }
+  std::ifstream status(proc + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("voluntary_ctxt_switches:")) {
+      blocked.blocks = std::stol(line.substr(line.find(':') + 1));
+    }
+  }
+  return blocked;
+}
+
+bool PtyProgram::WaitUntilBlocked(const std::function<bool(const BlockedIn&)>& done) const {
+  const Clock::time_point deadline = Clock::now() + kTimeout;
+  while (Clock::now() < deadline) {
+    if (done(Blocked())) {
+      return true;
+    }
+    std::this_thread::yield();
+  }
+  return false;
+}
+
 void PtyProgram::FlowControl(bool outputOn) {
   tcflow(slave_, outputOn ? TCOON : TCOOFF);
 }

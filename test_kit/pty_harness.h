@@ -12,6 +12,7 @@
 #include <termios.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,15 @@ struct ScreenCell {
   bool bold = false;
   bool underline = false;
   bool reverse = false;
+};
+
+// Where the running program stands, from /proc: the system call it is blocked in, whether that
+// is a wait with a timeout (a note or the Esc delay), and how many times it has blocked so far.
+struct BlockedIn {
+  bool waiting = false;  // in ppoll or poll: waiting for input, a signal or a write's room
+  bool timed = false;    // ... with a timeout
+  bool writing = false;  // ... for room to write (the terminal takes no more for now)
+  long blocks = 0;       // voluntary context switches so far
 };
 
 // How the program ended.
@@ -90,6 +100,10 @@ class PtyProgram {
   // Changes the window size back and forth, reading nothing, until the program is blocked
   // writing to the terminal as on a stalled connection; false if it never blocks.
   bool StallOutput();
+  // Where the program stands now; all zero once it has ended.
+  BlockedIn Blocked() const;
+  // Waits, reading nothing, until done(Blocked()); false after the harness's timeout.
+  bool WaitUntilBlocked(const std::function<bool(const BlockedIn&)>& done) const;
   // Stops the terminal's output by flow control, as an XOFF (Ctrl+S) typed in a terminal that
   // honours it does, or starts it again (XON): a program's writes then wait, or fail with
   // EAGAIN when non-blocking, until output is started.

@@ -37,23 +37,40 @@ int TestDevice::BeepCount() const {
   return count;
 }
 
+void TestDevice::EndAfter(std::size_t keysTaken, int signal) {
+  ends_ = true;
+  endAfter_ = keysTaken;
+  endSignal_ = signal;
+}
+
+void TestDevice::EndIfDue() const {
+  if (ends_ && taken_ >= endAfter_) {
+    throw ProgramEnd{endSignal_};
+  }
+}
+
 std::string TestDevice::PollKey() {
+  EndIfDue();
   if (keys_.empty()) {
     return "";
   }
   std::string key = std::move(keys_.front());
   keys_.pop_front();
+  ++taken_;
   return key;
 }
 
 void TestDevice::WaitForKey() {
+  EndIfDue();
   if (keys_.empty()) {
     throw KeyScriptExhausted();
   }
 }
 
 void TestDevice::PlayNotes(const std::string& sequence, const std::vector<Note>& notes) {
-  sounds_.push_back(SoundEvent{sequence, TotalSeconds(notes)});
+  EndIfDue();
+  const bool keyWaiting = !keys_.empty();
+  sounds_.push_back(SoundEvent{sequence, keyWaiting ? 0.0 : TotalSeconds(notes), keyWaiting});
 }
 
 void TestDevice::Beep() {

@@ -1,6 +1,7 @@
 // The device that tests use: keys from a script, sounds and beeps recorded in order with their
-// durations (nothing waits), a fixed date. The screen model itself is read through
-// console::Model().
+// durations (nothing waits), a fixed date. As on the terminal, notes end at once while a key of
+// the script waits, and the device can end the program (ProgramEnd) where the program waits. The
+// screen model itself is read through console::Model().
 #pragma once
 
 #include <deque>
@@ -23,8 +24,9 @@ class KeyScriptExhausted : public std::runtime_error {
 };
 
 struct SoundEvent {
-  std::string notes;  // the note sequence, or "" for a Beep
-  double seconds = 0.0;
+  std::string notes;      // the note sequence, or "" for a Beep
+  double seconds = 0.0;   // how long they sounded: 0 when cut short
+  bool cutShort = false;  // a key was waiting: they ended at once, as on the terminal
   bool operator==(const SoundEvent&) const = default;
 };
 
@@ -36,6 +38,9 @@ class TestDevice : public Device {
   void AddKeys(const std::vector<std::string>& keys);
   // Keys not yet taken.
   std::size_t KeysLeft() const { return keys_.size(); }
+  // Once keysTaken keys have been taken, the next PollKey, WaitForKey or PlayNotes throws
+  // ProgramEnd{signal}, as the terminal device does when a signal comes (0: the user left).
+  void EndAfter(std::size_t keysTaken, int signal);
 
   // Every PlayNotes and Beep so far, in order.
   const std::vector<SoundEvent>& Sounds() const { return sounds_; }
@@ -46,14 +51,21 @@ class TestDevice : public Device {
 
   std::string PollKey() override;
   void WaitForKey() override;  // throws KeyScriptExhausted when no key is left
+  // Records the notes, cut short when a key of the script waits.
   void PlayNotes(const std::string& sequence, const std::vector<Note>& notes) override;
   void Beep() override;
   std::string Today() override { return today_; }
 
  private:
+  void EndIfDue() const;
+
   std::deque<std::string> keys_;
   std::vector<SoundEvent> sounds_;
   std::string today_;
+  std::size_t taken_ = 0;
+  std::size_t endAfter_ = 0;
+  bool ends_ = false;
+  int endSignal_ = 0;
 };
 
 // Installs a device for the lifetime of the guard (resetting the screen model), then none.

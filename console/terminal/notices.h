@@ -28,6 +28,9 @@ struct Notices {
     std::string termUnset;         // TERM is unset or empty
     std::string unknownTerminal;   // no description for TERM
     std::string noCursorMotion;    // the description cannot move the cursor
+    // TERM's value as the refusals show it in the place of kRefusalTerm, with every byte that
+    // would act on the terminal written out (the program's own escaping rule).
+    std::string term;
   } refusals{};
   // The rows from the top that the program's screen uses (1-25): a window with fewer is too
   // small; the rows below them are shown only where the window has them.

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kRefused = 1;
 
-// refusal with TERM's value in the place of kRefusalTerm.
+// refusal with TERM's value, as the program shows it, in the place of kRefusalTerm.
 std::string WithTerm(std::string refusal, const std::string& term) {
   if (const std::size_t at = refusal.find(kRefusalTerm); at != std::string::npos) {
     refusal.replace(at, std::string_view(kRefusalTerm).size(), term);
@@ -109,12 +109,11 @@ std::optional<std::string> StreamProblem(const Notices::Refusals& refusals) {
 // Why the program cannot run on the terminal that TERM names, once its description is loaded
 // (or could not be): unknown, or unable to move the cursor. Nothing has been sent yet.
 std::optional<std::string> TerminalProblem(bool loaded, const Notices::Refusals& refusals) {
-  const std::string term = std::getenv("TERM");
   if (!loaded) {
-    return WithTerm(refusals.unknownTerminal, term);
+    return WithTerm(refusals.unknownTerminal, refusals.term);
   }
   if (ParameterCode("cup", 2).empty()) {
-    return WithTerm(refusals.noCursorMotion, term);
+    return WithTerm(refusals.noCursorMotion, refusals.term);
   }
   return std::nullopt;
 }
@@ -183,10 +182,8 @@ int RunOnTerminal(const std::function<int()>& program, const Notices& notices, b
     InstalledDevice installed(device);
     try {
       status = program();
-    } catch (const TerminatingSignal& signal) {
-      endingSignal = signal.number;
-    } catch (const EndRequested&) {
-      status = 0;
+    } catch (const ProgramEnd& end) {
+      endingSignal = end.signal;  // 0: Esc on the notice, status 0
     } catch (...) {
       failure = std::current_exception();
     }

@@ -133,7 +133,7 @@ bool TerminalDevice::ReadInput() {
     return false;
   }
   if (n <= 0) {
-    throw TerminatingSignal{SIGHUP};
+    throw ProgramEnd{SIGHUP};
   }
   // An Esc whose delay passed before these bytes came is a key of its own, not their start.
   ExpireAfterDelay();
@@ -158,7 +158,7 @@ bool TerminalDevice::LookAtInput() {
   }
   if ((input.revents & POLLIN) == 0) {
     if ((input.revents & kGone) != 0) {
-      throw TerminatingSignal{SIGHUP};
+      throw ProgramEnd{SIGHUP};
     }
     return false;
   }
@@ -193,7 +193,7 @@ void TerminalDevice::Queue(const std::vector<std::string>& keys) {
   if (presenter_.LargeEnough()) {
     keys_.insert(keys_.end(), keys.begin(), keys.end());
   } else if (std::find(keys.begin(), keys.end(), CharacterKey(kEsc)) != keys.end()) {
-    throw EndRequested{};
+    throw ProgramEnd{};
   }
 }
 
@@ -205,7 +205,7 @@ void TerminalDevice::ThrowIfHungUp() {
   }
   pollfd input{STDIN_FILENO, POLLIN, 0};
   if (poll(&input, 1, 0) > 0 && (input.revents & kGone) != 0) {
-    throw TerminatingSignal{SIGHUP};
+    throw ProgramEnd{SIGHUP};
   }
 }
 
@@ -272,7 +272,7 @@ int TerminalDevice::Wait(const timespec* timeout) {
   const int ready = signals_.Wait(input, timeout);
   FollowWakeUps();
   if (ready > 0 && (input.revents & kGone) != 0) {
-    throw TerminatingSignal{SIGHUP};  // the terminal is gone
+    throw ProgramEnd{SIGHUP};  // the terminal is gone
   }
   // Nothing came before the time was up: what PollKey would look for is not there. Bytes that
   // came are read next without another look.

@@ -21,10 +21,6 @@
 
 namespace console {
 
-// Thrown by the device when the user leaves from the window size notice (Esc): the program
-// ends with status 0, as after its own way out.
-struct EndRequested {};
-
 class TerminalDevice : public Device {
  public:
   // Works on the terminal whose modes are entered; utf8 chooses UTF-8 keys and Unicode glyphs
@@ -38,10 +34,10 @@ class TerminalDevice : public Device {
   std::string PollKey() override;
   // Whether a key is waiting to be taken by PollKey; never blocks.
   bool KeyWaiting();
-  // Presents the screen unless keys are already waiting, then waits for one. Throws
-  // TerminatingSignal when a terminating signal arrives or the terminal goes away, and
-  // EndRequested on Esc while the window is too small; a window change is taken
-  // in while it waits.
+  // Presents the screen unless keys are already waiting, then waits for one. Throws ProgramEnd
+  // with the signal when an ending signal arrives, with SIGHUP when the terminal goes away, and
+  // with 0 on Esc while the window is too small (as after the program's own way out); a window
+  // change is taken in while it waits.
   void WaitForKey() override;
   // Sounds the notes and returns when their time has passed, or at once when a key is waiting
   // (before or during them: the tone is stopped). Throws as WaitForKey does.

@@ -361,7 +361,7 @@ int TerminalSignals::Termination() {
 
 void TerminalSignals::ThrowIfTerminating() {
   if (const int number = termination; number != 0) {
-    throw TerminatingSignal{number};
+    throw ProgramEnd{number};
   }
 }
 

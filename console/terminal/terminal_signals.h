@@ -14,6 +14,8 @@
 #include <array>
 #include <string>
 
+#include "console/device.h"
+
 namespace console {
 
 // Faults of the program itself (and their like, sent by hand), on whichever thread: the
@@ -21,12 +23,6 @@ namespace console {
 // process. A thread that blocks signals leaves these unblocked, so that a fault in it does so.
 inline constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,
                                              SIGABRT, SIGTRAP, SIGSYS};
-
-// Thrown by the device when an ending signal has arrived (or the terminal went away, as
-// SIGHUP), so that the program unwinds to RunOnTerminal.
-struct TerminatingSignal {
-  int number = 0;
-};
 
 // What TakeContinued found: no continue; a continue after the program's own stop (SIGTSTP),
 // which gave the terminal back, so its modes must be entered again; or a continue after a stop
@@ -50,10 +46,10 @@ class TerminalSignals {
 
   // The ending signal that has arrived, or 0.
   static int Termination();
-  // Throws TerminatingSignal when an ending signal has arrived; cheap, never blocks.
+  // Throws ProgramEnd (device.h) when an ending signal has arrived; cheap, never blocks.
   static void ThrowIfTerminating();
   // Blocks until input is ready on input.fd, a signal arrives or timeout (nullptr: none)
-  // passes, with no wake-up lost; throws TerminatingSignal for an ending signal. Returns 1 when
+  // passes, with no wake-up lost; throws ProgramEnd for an ending signal. Returns 1 when
   // input.revents says something, 0 after the timeout, -1 after a wake-up signal.
   int Wait(pollfd& input, const timespec* timeout) const;
   // True when a wake-up (a window change, a stop or continue) is waiting to be let through, or

@@ -1,5 +1,7 @@
-// The test device: the key script and its end, the recorded sounds, the fixed date, and the
-// readable key script that tests write.
+// The test device: the key script and its end, the recorded sounds (cut short while a key
+// waits), the program ended from a wait, the fixed date, and the readable key script that tests
+// write.
+#include <csignal>
 #include <stdexcept>
 
 #include "console_fixture.h"
@@ -45,6 +47,46 @@ TEST_F(ConsoleTest, SoundsAreRecordedInOrderAndCanBeCleared) {
   EXPECT_EQ(device.BeepCount(), 1);
   device.ClearSounds();
   EXPECT_TRUE(device.Sounds().empty());
+}
+
+// As on the terminal: notes end at once while a typed key waits, and sound whole once none does.
+TEST_F(ConsoleTest, NotesEndAtOnceWhileAKeyWaits) {
+  device.AddKeys({"a"});
+  console::PlayNotes("o0l16c");
+  EXPECT_EQ(console::PollKey(), "a");
+  console::PlayNotes("o0l16c");
+  EXPECT_EQ(device.Sounds(),
+            (std::vector<console::SoundEvent>{{"o0l16c", 0.0, true}, {"o0l16c", 0.125, false}}));
+}
+
+// The device ends the program where the program waits on it, once the keys before have been
+// taken: each of the three waiting calls throws, the screen writes never do.
+TEST_F(ConsoleTest, TheDeviceEndsTheProgramFromEachWait) {
+  const struct {
+    const char* label;
+    void (*call)();
+  } waits[] = {
+      {"PollKey", [] { static_cast<void>(console::PollKey()); }},
+      {"WaitForKey", [] { console::WaitForKey(); }},
+      {"PlayNotes", [] { console::PlayNotes("o0l64n0"); }},
+  };
+  for (const auto& wait : waits) {
+    SCOPED_TRACE(wait.label);
+    console::TestDevice ending({"a", "b"});
+    console::UseDevice(&ending);
+    ending.EndAfter(1, SIGTERM);
+    console::WaitForKey();
+    EXPECT_EQ(console::PollKey(), "a");
+    console::PrintText("still written");
+    try {
+      wait.call();
+      ADD_FAILURE() << "the program was not ended";
+    } catch (const console::ProgramEnd& end) {
+      EXPECT_EQ(end.signal, SIGTERM);
+    }
+    EXPECT_EQ(ending.KeysLeft(), 1u) << "no key taken after the end";
+  }
+  console::UseDevice(&device);
 }
 
 TEST_F(ConsoleTest, SystemDateIsTheDevicesFixedDate) {

@@ -4,6 +4,7 @@
 // letter each: k the key pause, e the error tone.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -376,6 +377,26 @@ TEST(EditFieldWaiting, WaitsForInputBetweenEmptyPolls) {
   EXPECT_EQ(text, "ab ");
   EXPECT_EQ(device.waits, 3);
   EXPECT_EQ(device.polls, 6);
+}
+
+// A signal that comes while the field is edited ends the program through the editor, at the
+// editor's next wait (here the pause after the second key, before it is drawn): the editor
+// neither swallows the end nor goes on after it.
+TEST(EditFieldEnd, TheDevicesEndPassesThroughTheEditor) {
+  console::TestDevice device(console::ParseKeys("ab<Enter>"));
+  console::UseDevice(&device);
+  device.EndAfter(2, SIGHUP);
+  std::string text;
+  field_editor::ExitKey key = 0;
+  try {
+    field_editor::EditField(5, 10, 4, 1, text, key);
+    ADD_FAILURE() << "the edit ended normally";
+  } catch (const console::ProgramEnd& end) {
+    EXPECT_EQ(end.signal, SIGHUP);
+  }
+  EXPECT_EQ(Cells(console::Model(), 5, 10, 2), Shaded("a_"));
+  EXPECT_EQ(text, "") << "no value handed back";
+  console::UseDevice(nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // a line that counts the keys decoded and shows the last one. A few control keys act instead:
 // Ctrl+X ends (status 0), Ctrl+E throws, Ctrl+K crashes, Ctrl+O overflows the stack, Ctrl+B
 // beeps, Ctrl+P plays a note, Ctrl+V shows or hides the cursor.
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "console/terminal/terminal.h"
 #include "texts/catalogue.h"
 #include "texts/character_set.h"
+#include "texts/escaping.h"
 
 namespace {
 
@@ -160,7 +162,8 @@ console::Notices NoticesOf(bool utf8) {
       "Esc: fine",
       {inSet(refusals.notTerminals), inSet(refusals.inputUnreadable),
        inSet(refusals.outputUnwritable), inSet(refusals.notOneTerminal), inSet(refusals.termUnset),
-       inSet(refusals.unknownTerminal), inSet(refusals.noCursorMotion)},
+       inSet(refusals.unknownTerminal), inSet(refusals.noCursorMotion),
+       texts::EscapedForDisplay(std::getenv("TERM") != nullptr ? std::getenv("TERM") : "", utf8)},
       24};
 }
 

@@ -2,6 +2,7 @@
 // terminal. "n" plays a quarter note (half a second) and then shows how long PlayNotes took, in
 // milliseconds, on row 3; every key is counted and the last one shown on row 4; Ctrl+X ends.
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "console/terminal/terminal.h"
 #include "texts/catalogue.h"
 #include "texts/character_set.h"
+#include "texts/escaping.h"
 
 namespace {
 
@@ -63,7 +65,8 @@ console::Notices NoticesOf(bool utf8) {
       "Esc: fine",
       {inSet(refusals.notTerminals), inSet(refusals.inputUnreadable),
        inSet(refusals.outputUnwritable), inSet(refusals.notOneTerminal), inSet(refusals.termUnset),
-       inSet(refusals.unknownTerminal), inSet(refusals.noCursorMotion)},
+       inSet(refusals.unknownTerminal), inSet(refusals.noCursorMotion),
+       texts::EscapedForDisplay(std::getenv("TERM") != nullptr ? std::getenv("TERM") : "", utf8)},
       24};
 }
 

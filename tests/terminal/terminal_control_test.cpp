@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "test_kit/pty_harness.h"
@@ -29,7 +28,6 @@ using test_support::Repeated;
 constexpr char kEnd[] = "\x18";    // Ctrl+X: the demo ends with status 0
 constexpr char kPlay[] = "\x10";   // Ctrl+P: the demo plays a note of 0.125 s
 constexpr int kQueuedNotes = 100;  // 12.5 s of notes, far beyond any test's deadline
-constexpr auto kReadingTime = std::chrono::milliseconds(300);
 
 // How a row puts the demo under stress before the signal.
 enum class Before { kNothing, kNotesQueued, kOutputStalled, kOutputStoppedByXoff };
@@ -105,9 +103,10 @@ TEST(TerminalControl, AHangUpWithNotesQueuedEndsTheProgramAsBySighup) {
   ASSERT_TRUE(program.WaitForIdle());
   const auto start = std::chrono::steady_clock::now();
   program.Send(Repeated(kPlay, kQueuedNotes));
-  // Until the demo has read them all and plays the first: a hang-up before that would only
-  // find them in the terminal's buffer, which it discards.
-  std::this_thread::sleep_for(kReadingTime);
+  // Until the demo has read the first and plays it: a hang-up before that would only find them
+  // in the terminal's buffer, which it discards.
+  ASSERT_TRUE(
+      program.WaitUntilBlocked([](const pty_harness::BlockedIn& now) { return now.timed; }));
   program.HangUp();
   EXPECT_EQ(program.WaitForExit().ShellStatus(), 128 + SIGHUP);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
@@ -184,13 +183,20 @@ TEST(TerminalControl, ATerminalLeftNonBlockingGetsEveryFrameWhole) {
   PtyProgram program(options);
   ASSERT_TRUE(program.SendAndWait("x"));
   const std::string before = program.ScreenText();
-  // Each a whole frame at another place than the last one, which the screen must show.
+  // Each a whole frame at another place than the last one, which the screen must show: the
+  // next change only once the program has taken this one and blocks again, or waits for room
+  // to write (where it takes none until the terminal is read).
+  const auto resize = [&program](int rows, int columns) {
+    const long blocks = program.Blocked().blocks;
+    program.SetWindowSize(rows, columns);
+    return program.WaitUntilBlocked([blocks](const pty_harness::BlockedIn& now) {
+      return now.writing || (now.waiting && now.blocks > blocks);
+    });
+  };
   for (int i = 0; i < kUnreadResizes; ++i) {
-    program.SetWindowSize(30 + (i % 2), 100 + (i % 2));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(resize(30 + (i % 2), 100 + (i % 2)));
   }
-  program.SetWindowSize(25, 80);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(resize(25, 80));
   ASSERT_TRUE(program.SendAndWait("y"));
   EXPECT_EQ(terminal_test::ReadKeyLine(program).count, 2);
   EXPECT_EQ(program.ScreenText().substr(0, 20 * 81), before.substr(0, 20 * 81));

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "test_kit/pty_harness.h"
 #include "test_kit/repeated.h"
@@ -64,9 +63,11 @@ TEST_P(EscapeDelay, ALoneEscIsEscSoonAndASlowArrowIsStillAnArrow) {
   EXPECT_EQ(ReadKeyLine(program).last, "c 27");
   EXPECT_LT(taken, std::chrono::milliseconds(900)) << "far from the default of 100 ms";
 
-  // An arrow over a slow link, its bytes 40 ms apart.
+  // An arrow over a slow link, its last byte read apart from the others, while their Esc
+  // delay runs (the program waits with a timeout).
   program.Send("\033[");
-  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  ASSERT_TRUE(
+      program.WaitUntilBlocked([](const pty_harness::BlockedIn& now) { return now.timed; }));
   ASSERT_TRUE(program.SendAndWait("D"));
   EXPECT_EQ(ReadKeyLine(program).count, 2);
   EXPECT_EQ(ReadKeyLine(program).last, "x 75");

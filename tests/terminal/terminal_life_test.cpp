@@ -108,12 +108,28 @@ struct RefusalRow {
   std::optional<std::string> term;
   const char* shell;  // a redirection around the demo, run by /bin/sh, or nullptr
   const char* says;
+  const char* lang = "C.UTF-8";
 };
 
 const RefusalRow kRefusalRows[] = {
     {"TERM unset", std::nullopt, nullptr, "TERM"},
     {"TERM empty", "", nullptr, "TERM"},
     {"unknown terminal", "no-such-terminal-type", nullptr, "no-such-terminal-type"},
+    // Every byte of TERM that would act on the terminal is written out: it clears nothing,
+    // sets no title and breaks no line.
+    {"TERM with controls", "\x1b[2J\x1b]0;x\a\nz", nullptr, "\"\\x1b[2J\\x1b]0;x\\x07\\nz\""},
+    {"TERM with U+009B",
+     "a\xc2\x9b"
+     "2J",
+     nullptr, "\"a\\xc2\\x9b2J\""},
+    {"TERM not UTF-8",
+     "a\x9b"
+     "2J\xff",
+     nullptr, "\"a\\x9b2J\\xff\""},
+    {"TERM with a C1 byte in a single-byte locale",
+     "a\x9b"
+     "2J",
+     nullptr, "\"a\\x9b2J\"", "C"},
     {"no cursor addressing", "dumb", nullptr, "dumb"},
     {"standard output not a terminal", "xterm-256color", "exec \"$0\" >/dev/null", "terminale"},
     {"standard input not a terminal", "xterm-256color", "exec \"$0\" </dev/null", "terminale"},
@@ -132,6 +148,7 @@ TEST(TerminalLife, RefusesWhatItCannotRunOnWithOneLineAndTheScreenUntouched) {
     SCOPED_TRACE(row.label);
     pty_harness::Options options = DemoOptions();
     pty_harness::SetVariable(options.env, "TERM", row.term);
+    pty_harness::SetVariable(options.env, "LANG", row.lang);
     if (row.shell != nullptr) {
       options.args = {"-c", row.shell, options.path};
       options.path = "/bin/sh";
@@ -146,6 +163,7 @@ TEST(TerminalLife, RefusesWhatItCannotRunOnWithOneLineAndTheScreenUntouched) {
     EXPECT_TRUE(output.ends_with("\r\n")) << output;
     EXPECT_EQ(output.find('\n'), output.size() - 1) << "one line only: " << output;
     EXPECT_EQ(output.find('\033'), std::string::npos) << "nothing sent to the terminal";
+    EXPECT_EQ(output.find('\x9b'), std::string::npos) << "no C1 control either";
     EXPECT_NE(program.Modes().c_lflag & ECHO, 0u);
   }
 }

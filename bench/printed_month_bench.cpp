@@ -1,6 +1,7 @@
 // The printed forms as whole processes, each beside a yardstick: `calendario ott 1582` beside a
 // static "hello" (the floor of any process) and beside `ncal 10 1582`, under LANG=C and
-// C.UTF-8; the year `calendario 2025` beside `ncal 2025`; the day `calendario 4 ott 1582`
+// C.UTF-8; the year `calendario 2025` beside `ncal 2025`; the three months `calendario -3`
+// beside `cal -3`; the day `calendario 4 ott 1582`
 // beside `date -d 1582-10-04`; and a day with all its chronology, `calendario 26 feb 1266`,
 // beside the month, which it should cost no more than (the two differ only in their text, so
 // the median of their ratios lies at 1.0 give or take the machine's noise, which its goal of
@@ -146,11 +147,18 @@ int main() {
   const Program date = {"date -d 1582-10-04", {DATE_BINARY, "-d", "1582-10-04", nullptr}};
   const Program chronologyDay = {"calendario 26 feb 1266",
                                  {CALENDARIO_BINARY, "26", "feb", "1266", nullptr}};
+  const Program threeMonths = {"calendario -3", {CALENDARIO_BINARY, "-3", nullptr}};
+  const Program calThree = {"cal -3", {CAL_BINARY, "-3", nullptr}};
   const Comparison comparisons[] = {
-      {month, hello, "C", 1.25},        {month, hello, "C.UTF-8", 1.25},
-      {month, ncalMonth, "C", 0.6},     {month, ncalMonth, "C.UTF-8", 0.6},
-      {year, ncalYear, "C.UTF-8", 0.6}, {day, date, "C", 0.6},
-      {day, date, "C.UTF-8", 0.6},      {chronologyDay, month, "C.UTF-8", 1.02},
+      {month, hello, "C", 1.25},
+      {month, hello, "C.UTF-8", 1.25},
+      {month, ncalMonth, "C", 0.6},
+      {month, ncalMonth, "C.UTF-8", 0.6},
+      {year, ncalYear, "C.UTF-8", 0.6},
+      {day, date, "C", 0.6},
+      {day, date, "C.UTF-8", 0.6},
+      {chronologyDay, month, "C.UTF-8", 1.02},
+      {threeMonths, calThree, "C.UTF-8", 1.0},
   };
   std::printf("%-58s %8s %-4s %-7s %s\n", "figure (median of runs, in turn)", "value", "unit",
               "goal", "met");

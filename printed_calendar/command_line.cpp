@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -436,7 +437,7 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
 
 // The reform's date as the table of --help writes it: "4 ottobre 1582".
 std::string TableDate(const CivilDate& date) {
-  return std::to_string(date.day) + " " + MonthWord(date.month) + " " + std::to_string(date.year);
+  return texts::DayNumber(date.day) + " " + MonthWord(date.month) + " " + std::to_string(date.year);
 }
 
 bool SameChange(const CountryReform& one, const CountryReform& other) {
@@ -648,7 +649,11 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ch
     line.request = Request::kMonth;  // no screen without a terminal: this month, as printed
     line.thisMonth = true;
   }
-  const calendar_math::JulianDay today = Today();
+  // The clock and the time zone are read only where today is shown or marked: loading the
+  // zone's file would cost a printed month in a pipe a tenth of its time.
+  const bool todayNeeded = line.thisMonth || !options.markOn.empty();
+  const calendar_math::JulianDay today =
+      todayNeeded ? Today() : std::numeric_limits<double>::quiet_NaN();
   if (line.thisMonth) {
     const CivilDate shown = calendar_math::CivilDateOf(today, line.options.reform);
     line.month = shown.month;

@@ -31,7 +31,7 @@ const texts::DocumentTexts& Words() {
 // "domenica 31 marzo": the weekday, day and month of jd in the calendar in force.
 std::string DayOfYearWords(JulianDay jd, JulianDay reform) {
   const CivilDate date = calendar_math::CivilDateOf(jd, reform);
-  return texts::WeekdayWord(calendar_math::WeekdayOf(jd)) + " " + std::to_string(date.day) + " " +
+  return texts::WeekdayWord(calendar_math::WeekdayOf(jd)) + " " + texts::DayNumber(date.day) + " " +
          texts::MonthWord(date.month);
 }
 
@@ -88,11 +88,11 @@ std::string ChronologyOfYear(std::int16_t year, JulianDay reform) {
     if (orthodox && *orthodox != easter) {
       const CivilDate julian =
           calendar_math::CivilDateOf(*orthodox, calendar_math::kJulianEverywhere);
-      text += texts::Filled(
-                  Words().orthodoxEaster,
-                  {{"date", DayOfYearWords(*orthodox, reform)},
-                   {"julian", std::to_string(julian.day) + " " + texts::MonthWord(julian.month)}}) +
-              "\n";
+      text +=
+          texts::Filled(Words().orthodoxEaster, {{"date", DayOfYearWords(*orthodox, reform)},
+                                                 {"julian", texts::DayNumber(julian.day) + " " +
+                                                                texts::MonthWord(julian.month)}}) +
+          "\n";
     }
   }
   text += LettersAndGoldenNumber(year, reform);

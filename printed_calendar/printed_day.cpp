@@ -32,12 +32,12 @@ std::string PrintedDay(std::int16_t day, std::int16_t month, std::int16_t year,
   const texts::CalendarWords& words = texts::Shown().calendar;
   const std::string_view inForce = gregorian ? words.gregorian : words.julian;
   const std::string_view otherName = gregorian ? words.julian : words.gregorian;
-  std::string text = WeekdayWord(calendar_math::WeekdayOf(jd)) + " " + std::to_string(day) + " " +
+  std::string text = WeekdayWord(calendar_math::WeekdayOf(jd)) + " " + texts::DayNumber(day) + " " +
                      MonthWord(month) + " " + YearWords(year) + "\n";
   text += std::string(printed.inForce) + std::string(inForce) + "\n";
   text += std::string(printed.dayNumber) + std::to_string(dayNumber) + "\n";
   text += std::string(printed.dayOfYear) + std::to_string(dayOfYear) + "\n";
-  text += std::to_string(other.day) + " " + MonthWord(other.month) + " " +
+  text += texts::DayNumber(other.day) + " " + MonthWord(other.month) + " " +
           PlainYearWords(other.year) + std::string(printed.otherCalendar) + std::string(otherName) +
           "\n";
   return text + ChronologyOfDay(jd, style.reform);

@@ -38,6 +38,7 @@ struct CalendarWords {
   Article to;                                    // "al 4", "all'8"
   Article from;                                  // "dal 15", "dall'11"
   std::array<std::int16_t, 2> elidingDays;       // the days whose names begin with a vowel
+  std::string_view firstOfMonth;                 // the first day as a date writes it: "1º"
   std::string_view julian;                       // the calendars' names: "giuliano"
   std::string_view gregorian;                    // "gregoriano"
 };

@@ -15,12 +15,16 @@ std::string MonthWord(std::int16_t month) {
   return std::string(Shown().calendar.months[static_cast<std::size_t>(month - 1)]);
 }
 
-std::string DayAfter(const Article& article, int day) {
+std::string DayAfter(const Article& article, int day, bool asciiFirst) {
   const auto& eliding = Shown().calendar.elidingDays;
   const bool elided = std::find(eliding.begin(), eliding.end(), day) != eliding.end();
   std::string text(elided ? article.elided : article.plain);
-  text += std::to_string(day);
+  text += asciiFirst ? std::to_string(day) : DayNumber(day);
   return text;
+}
+
+std::string DayNumber(int day) {
+  return day == 1 ? std::string(Shown().calendar.firstOfMonth) : std::to_string(day);
 }
 
 std::string WeekdayWord(int weekday) {

@@ -21,9 +21,13 @@ std::string YearWords(std::int16_t year);
 // The year as a date that names its calendar writes it: "1582" without the era after Christ,
 // "44 a.C." with it before.
 std::string PlainYearWords(std::int16_t year);
+// A day of the month as a date writes it: the first as "1º", as Italian writes it, any other as
+// its number ("4").
+std::string DayNumber(int day);
 // A day of the month after an article of the catalogue's calendar words: "il 4", "al 4",
-// "dal 15", but the elided form before a day whose name begins with a vowel ("l'8", "all'11").
-std::string DayAfter(const Article& article, int day);
+// "dal 15", "dal 1º", but the elided form before a day whose name begins with a vowel ("l'8",
+// "all'11"). asciiFirst writes the first as "1", for the screen's lines, which keep to ASCII.
+std::string DayAfter(const Article& article, int day, bool asciiFirst = false);
 
 using calendar_math::CivilDate;
 

@@ -23,6 +23,7 @@ constexpr Catalogue kItalian = {
             .to = {"al ", "all'"},
             .from = {"dal ", "dall'"},
             .elidingDays = {8, 11},  // otto, undici
+            .firstOfMonth = "1º",
             .julian = "giuliano",
             .gregorian = "gregoriano",
         },
@@ -104,19 +105,23 @@ constexpr Catalogue kItalian = {
                 "     calendario [OPZIONI] GIORNO MESE ANNO [EPOCA]\n"
                 "     calendario [OPZIONI] [a.d.] [N|prid] kal|non|id MESE ANNO [EPOCA]\n"
                 "     calendario [OPZIONI] --gg N\n"
-                "Calendario perpetuo per il terminale, dal 4713 a.C. al 3000 d.C. Senza date\n"
-                "mostra un mese alla volta, scelto nel modulo: mese, anno ed epoca.\n"
-                "Il calendario è giuliano fino al 4 ottobre 1582, gregoriano dal 15 ottobre, se\n"
-                "--riforma non sceglie un altro passaggio.\n"
+                "Calendario perpetuo per il terminale, dal 4713 a.C. al 3000 d.C. Senza una\n"
+                "data, mostra un mese alla volta, scelto nel modulo: mese, anno ed epoca; se\n"
+                "l'ingresso o l'uscita standard non è un terminale, stampa il mese corrente.\n"
+                "Il calendario è giuliano fino al 4 ottobre 1582 e gregoriano dal 15 ottobre,\n"
+                "se --riforma non sceglie un altro passaggio.\n"
                 "Tasti: Invio avanti, Esc indietro (dal mese esce), Sinistra, Destra, Ins, Canc.\n"
-                "Con una data stampa il calendario, senza bisogno di un terminale:\n"
+                "Con una data stampa il calendario, senza bisogno di un terminale; su un\n"
+                "terminale che lo permette, il giorno di oggi è in video inverso:\n"
                 "  calendario ott 1582   il mese (MESE: gen feb mar apr mag giu lug ago set ott\n"
-                "                        nov dic, in lettere piccole o grandi, o da 1 a 12)\n"
-                "  calendario 1582       l'anno, due mesi per riga, con la Pasqua, le feste\n"
+                "                        nov dic o il nome intero, in minuscolo o in maiuscolo,\n"
+                "                        o un numero da 1 a 12)\n"
+                "  calendario 1582       l'anno, tre mesi per riga, con la Pasqua, le feste\n"
                 "                        mobili, la Pasqua ortodossa, la lettera domenicale,\n"
                 "                        il numero d'oro e l'indizione\n"
-                "  calendario 44 A       l'anno 44 a.C. (EPOCA: D d.C., se manca, o A a.C.;\n"
-                "                        ANNO da 1 a 3000 d.C. o da 1 a 4713 a.C.)\n"
+                "  calendario 44 A       l'anno 44 a.C. (EPOCA: D per d.C., il valore\n"
+                "                        predefinito, o A per a.C.; ANNO da 1 a 3000 d.C. o da\n"
+                "                        1 a 4713 a.C.)\n"
                 "  calendario 4 10 1582  il giorno: giorno della settimana, calendario in\n"
                 "                        vigore, giorno giuliano, giorno dell'anno e la stessa\n"
                 "                        data nell'altro calendario; poi la settimana ISO, la\n"
@@ -127,13 +132,19 @@ constexpr Catalogue kItalian = {
                 "                        o prid prima di kal, non o id (con o senza punti), il\n"
                 "                        mese anche latino (ian feb mart apr mai iun iul aug\n"
                 "                        sept oct nov dec), l'anno quello del documento\n"
-                "Opzioni:\n"
-                "  -m, --lunedi   settimane da lunedì, stampate e sullo schermo\n"
+                "Opzioni (anche unite, come -m3w, e quelle lunghe abbreviate, come --rif):\n"
+                "  -m, --lunedi   settimane che iniziano di lunedì, in stampa e sullo schermo\n"
+                "  -w, --settimane\n"
+                "                 il numero della settimana ISO accanto a ogni settimana\n"
+                "                 stampata; le settimane iniziano allora di lunedì\n"
+                "  -3             il mese prima, il mese e il mese dopo, affiancati: del mese\n"
+                "                 dato o di quello corrente\n"
+                "  -1             un solo mese, nella griglia: quello dato o quello corrente\n"
                 "  --stile S      l'anno di un giorno come lo scrive un documento nello stile S,\n"
-                "                 mostrato col suo anno comune: comune (dal 1 gennaio),\n"
+                "                 mostrato col suo anno comune: comune (dal 1º gennaio),\n"
                 "                 natività o nativita (dal 25 dicembre), fiorentino (dal 25\n"
-                "                 marzo dopo), pisano (dal 25 marzo prima), veneto (dal 1\n"
-                "                 marzo), bizantino (dal 1 settembre)\n"
+                "                 marzo dopo), pisano (dal 25 marzo prima), veneto (dal 1º\n"
+                "                 marzo), bizantino (dal 1º settembre)\n"
                 "  --gg N         il giorno del giorno giuliano N, da 0 a 2817152\n"
                 "  --riforma R    il passaggio dal calendario giuliano al gregoriano (anche con\n"
                 "                 la variabile CALENDARIO_RIFORMA): il codice di un paese, una\n"
@@ -143,42 +154,42 @@ constexpr Catalogue kItalian = {
             .usageEnd = "  -h, --help     mostra questo aiuto ed esce\n"
                         "      --version  mostra la versione e la licenza ed esce\n"
                         "  --             quel che segue è una data, non un'opzione\n"
-                        "Il manuale: man calendario\n",
+                        "Il manuale completo: man calendario\n",
             .reformTableThen = ", poi ",
-            .licence = "Copyright (c) 2026 The calendario authors\n"
+            .licence = "Copyright (c) 2026 gli autori di calendario\n"
                        "Licenza MIT: è software libero, senza alcuna garanzia.\n",
-            .usageHint = " (l'uso è in: calendario --help)",
+            .usageHint = " (per l'uso: calendario --help)",
             .badOption = "opzione non riconosciuta \"{word}\"",
             .ambiguousOption = "opzione ambigua \"{word}\": può essere {names}",
             .missingValue = "manca il valore di {option}",
-            .unwantedValue = "l'opzione {option} non vuole un valore",
-            .monthsWantMonth = "{option} vuole un mese e il suo anno, o nessuna data",
+            .unwantedValue = "l'opzione {option} non accetta un valore",
+            .monthsWantMonth = "{option} accetta solo un mese con il suo anno, o nessuna data",
             .tooManyWords = "troppi argomenti: \"{word}\" in più",
             .missingYear = "manca l'anno dopo il mese \"{word}\"",
             .badEra = "epoca non valida \"{word}\": A (a.C.) o D (d.C.)",
             .yearNotDigits = "anno non valido \"{word}\": si scrive in cifre, da 1 a 3000 d.C. o "
                              "da 1 a 4713 a.C.",
             .yearZero = "anno non valido \"{word}\": l'anno 0 non esiste (1 a.C. si scrive 1 A)",
-            .yearOutOfRange = "anno fuori intervallo \"{word}\": con l'epoca {range}",
+            .yearOutOfRange = "anno fuori dall'intervallo \"{word}\": con l'epoca {range}",
             .yearsBeforeChrist = "A va da 1 a 4713",
             .yearsAfterChrist = "D va da 1 a 3000",
             .badMonth = "mese non riconosciuto \"{word}\": gen feb mar apr mag giu lug ago set ott "
                         "nov dic, il nome intero o da 1 a 12",
-            .badDay = "giorno non valido \"{word}\": un numero da 1 a 31",
+            .badDay = "giorno non valido \"{word}\": deve essere un numero da 1 a 31",
             .dayPastMonth = "giorno non valido \"{word}\": {month} {year} finisce {last}",
             .dayDropped = "{day} {month} {year} non esiste: {before} segue {after}",
             .badReform = "riforma non riconosciuta \"{value}\" (si accettano: {codes}; una data "
                          "AAAA-MM-GG dal 1582-10-15 al 3000-12-31; giuliano; gregoriano)",
-            .writeFailed = "impossibile scrivere sullo standard output: {reason}",
+            .writeFailed = "impossibile scrivere sull'uscita standard: {reason}",
             .closedPipe = "chi legge ha chiuso la pipe",
             .noSpace = "non c'è più spazio sul dispositivo",
-            .outputClosed = "lo standard output è chiuso",
+            .outputClosed = "l'uscita standard è chiusa",
             .inputOutputError = "errore di ingresso/uscita",
             .badStyle = "stile non riconosciuto \"{word}\" (si accettano: {styles})",
             .styleNeedsADay = "--stile vale solo per un giorno (GIORNO MESE ANNO): un anno in "
                               "stile sta a cavallo di due anni comuni",
             .styleWithDayNumber = "--stile legge l'anno scritto di una data, e --gg non ne ha",
-            .styledYearOutOfRange = "anno fuori intervallo: {year} nello stile {style} è per "
+            .styledYearOutOfRange = "anno fuori dall'intervallo: {year} nello stile {style} è per "
                                     "questo giorno il {modern}, e il calendario va dal 4713 "
                                     "a.C. al 3000 d.C.",
             .styledYears = "{letter} va da 1 a {last}",

@@ -38,13 +38,13 @@ std::string ReformLine(calendar_math::JulianDay reform) {
   const CivilDate& next = change.firstGregorian;
   // Built by appending: g++ 12 sees a false overlap (-Wrestrict) in " " + std::string.
   std::string line(screen.reformUntil);
-  line += DayAfter(words.to, last.day);
+  line += DayAfter(words.to, last.day, true);
   line += ' ';
   line += MonthWord(last.month);
   line += ' ';
   line += PlainYearWords(last.year);
   line += screen.reformThen;
-  line += DayAfter(words.from, next.day);
+  line += DayAfter(words.from, next.day, true);
   if (next.month != last.month || next.year != last.year) {
     line += ' ';
     line += MonthWord(next.month);

@@ -110,8 +110,9 @@ void FinishAtExit() {
   GiveUp();
 }
 
-// The helper started, its socket's other end as its standard input and /dev/null as its
-// output, in a session of its own with every signal at its default and none blocked.
+// The helper started, its socket's other end as its standard input, /dev/null as its output
+// and no other descriptor, in a session of its own with every signal at its default and none
+// blocked.
 void Start() {
   helper.state = HelperState::kFailed;
   const std::string path = HelperPath();
@@ -127,6 +128,8 @@ void Start() {
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  // Nothing else the program was given or opened, such as another descriptor of the terminal.
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   posix_spawnattr_init(&attributes);
   sigset_t none;
   sigset_t all;
@@ -169,12 +172,10 @@ void AwaitReady(int milliseconds) {
 }  // namespace
 
 bool StartTone(const std::vector<Note>& notes) {
-  // Pauses are kept by the caller's deadline alone; they never start the helper.
-  if (!AnyAudible(notes)) {
+  // Pauses are kept by the caller's deadline alone, and a remote session's tone would sound on
+  // another machine than the user's: neither starts the helper, and neither rings the bell.
+  if (!AnyAudible(notes) || IsRemoteSession()) {
     return true;
-  }
-  if (IsRemoteSession()) {
-    return false;
   }
   if (helper.state == HelperState::kNotStarted) {
     Start();

@@ -19,12 +19,12 @@ constexpr int kUsageError = 2;
 constexpr int kWriteError = 1;
 
 const std::string kLicence =
-    "Copyright (c) 2026 The calendario authors\n"
+    "Copyright (c) 2026 gli autori di calendario\n"
     "Licenza MIT: \xC3\xA8 software libero, senza alcuna garanzia.\n";  // UTF-8 "è"
 const std::string kLicencePlain =
-    "Copyright (c) 2026 The calendario authors\n"
+    "Copyright (c) 2026 gli autori di calendario\n"
     "Licenza MIT: e' software libero, senza alcuna garanzia.\n";
-const std::string kHint = " (l'uso \xC3\xA8 in: calendario --help)";
+const std::string kHint = " (per l'uso: calendario --help)";
 
 using Variables = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
@@ -91,12 +91,27 @@ TEST(CommandLine, HelpAndVersionAnswerOnStdout) {
                             "     calendario [OPZIONI] GIORNO MESE ANNO [EPOCA]\n"))
         << run.out;
     for (const char* part :
-         {"\n  calendario ott 1582 ", "\n  calendario 1582 ", "\n  calendario 44 A ",
-          "\n  calendario 4 10 1582 ", "\n  -m, --lunedi ", "\n  --riforma R ",
-          "CALENDARIO_RIFORMA", " GB US        2 settembre 1752, poi 14 settembre 1752\n",
-          "\n  --   ", "\nTasti: Invio", "\n  --stile S ", "\n  --gg N ",
+         {"\n  calendario ott 1582 ",
+          "\n  calendario 1582 ",
+          "\n  calendario 44 A ",
+          "\n  calendario 4 10 1582 ",
+          "\n  -m, --lunedi ",
+          "\n  --riforma R ",
+          "CALENDARIO_RIFORMA",
+          " GB US        2 settembre 1752, poi 14 settembre 1752\n",
+          "\n  --   ",
+          "\nTasti: Invio",
+          "\n  --stile S ",
+          "\n  --gg N ",
           "\n  calendario VIII kal feb 1266\n",
-          "\n     calendario [OPZIONI] [a.d.] [N|prid] kal|non|id MESE ANNO [EPOCA]\n"}) {
+          "\n     calendario [OPZIONI] [a.d.] [N|prid] kal|non|id MESE ANNO [EPOCA]\n",
+          "\n  -w, --settimane\n",
+          "iniziano allora di luned",
+          "\n  -3   ",
+          "\n  -1   ",
+          "-m3w",
+          "--rif",
+          "video inverso"}) {
       EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
     }
     EXPECT_TRUE(run.out.ends_with("man calendario\n")) << run.out;
@@ -391,11 +406,13 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        "nome intero o da 1 a 12"},
       {{"0"}, {}, "anno non valido \"0\": l'anno 0 non esiste (1 a.C. si scrive 1 A)"},
       {{"ott", "0", "A"}, {}, "anno non valido \"0\": l'anno 0 non esiste (1 a.C. si scrive 1 A)"},
-      {{"3001"}, {}, "anno fuori intervallo \"3001\": con l'epoca D va da 1 a 3000"},
-      {{"gen", "4714", "A"}, {}, "anno fuori intervallo \"4714\": con l'epoca A va da 1 a 4713"},
+      {{"3001"}, {}, "anno fuori dall'intervallo \"3001\": con l'epoca D va da 1 a 3000"},
+      {{"gen", "4714", "A"},
+       {},
+       "anno fuori dall'intervallo \"4714\": con l'epoca A va da 1 a 4713"},
       {{"99999999999999999999"},
        {},
-       "anno fuori intervallo \"99999999999999999999\": con l'epoca D va da 1 a 3000"},
+       "anno fuori dall'intervallo \"99999999999999999999\": con l'epoca D va da 1 a 3000"},
       {{"foo"},
        {},
        "anno non valido \"foo\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C."},
@@ -405,8 +422,8 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        "anno non valido \"15x\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C."},
       {{"31", "4", "2024"}, {}, "giorno non valido \"31\": aprile 2024 d.C. finisce il 30"},
       {{"29", "feb", "1900"}, {}, "giorno non valido \"29\": febbraio 1900 d.C. finisce il 28"},
-      {{"0", "5", "2024"}, {}, "giorno non valido \"0\": un numero da 1 a 31"},
-      {{"32", "5", "2024"}, {}, "giorno non valido \"32\": un numero da 1 a 31"},
+      {{"0", "5", "2024"}, {}, "giorno non valido \"0\": deve essere un numero da 1 a 31"},
+      {{"32", "5", "2024"}, {}, "giorno non valido \"32\": deve essere un numero da 1 a 31"},
       {{"10", "ott", "1582"}, {}, "il 10 ottobre 1582 d.C. non esiste: al 4 ottobre segue il 15"},
       // 8 and 11 take the elided article: "l'8", "all'8", "l'11".
       {{"8", "ott", "1582"}, {}, "l'8 ottobre 1582 d.C. non esiste: al 4 ottobre segue il 15"},
@@ -427,18 +444,20 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
       // A 29 February only the Julian calendar has, among the dates a reform dropped.
       {{"--riforma", "DE", "29", "feb", "1700"},
        {},
-       "il 29 febbraio 1700 d.C. non esiste: al 18 febbraio segue il 1 marzo"},
+       "il 29 febbraio 1700 d.C. non esiste: al 18 febbraio segue il 1\xC2\xBA marzo"},
       {{"--riforma", "1800-03-12", "29", "2", "1800"},
        {},
        "il 29 febbraio 1800 d.C. non esiste: al 28 febbraio segue il 12 marzo"},
       {{"--riforma", "3000-03-01", "29", "2", "3000"},
        {},
-       "il 29 febbraio 3000 d.C. non esiste: all'8 febbraio segue il 1 marzo"},
+       "il 29 febbraio 3000 d.C. non esiste: all'8 febbraio segue il 1\xC2\xBA marzo"},
       {{"--riforma", "3000-03-01", "30", "2", "3000"},
        {},
        "giorno non valido \"30\": febbraio 3000 d.C. finisce l'8"},
-      {{"-3", "2025"}, {}, "-3 vuole un mese e il suo anno, o nessuna data" + kHint},
-      {{"-1", "4", "ott", "1582"}, {}, "-1 vuole un mese e il suo anno, o nessuna data" + kHint},
+      {{"-3", "2025"}, {}, "-3 accetta solo un mese con il suo anno, o nessuna data" + kHint},
+      {{"-1", "4", "ott", "1582"},
+       {},
+       "-1 accetta solo un mese con il suo anno, o nessuna data" + kHint},
       {{"ott", "1582", "X"}, {}, "epoca non valida \"X\": A (a.C.) o D (d.C.)"},
       // A word's control characters are written out: still one line, nothing for the terminal.
       {{"ott\n1582"},
@@ -488,7 +507,7 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        "anno non valido \"-m\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C."},
       {{"--riforma"}, {}, "manca il valore di --riforma" + kHint},
       {{"ott", "1582", "--riforma"}, {}, "manca il valore di --riforma" + kHint},
-      {{"--lunedi=1", "ott", "1582"}, {}, "l'opzione --lunedi non vuole un valore" + kHint},
+      {{"--lunedi=1", "ott", "1582"}, {}, "l'opzione --lunedi non accetta un valore" + kHint},
       {{"-mx", "ott", "1582"}, {}, "opzione non riconosciuta \"-x\"" + kHint},
       {{"--", "ott", "1582", "-m"}, {}, "epoca non valida \"-m\": A (a.C.) o D (d.C.)"},
       {{"--riforma", "XX", "ott", "1582"},
@@ -511,11 +530,11 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        "due anni comuni"},
       {{"--stile", "fiorentino", "1", "gen", "3000"},
        {},
-       "anno fuori intervallo: 3000 d.C. nello stile fiorentino \xC3\xA8 per questo giorno il "
+       "anno fuori dall'intervallo: 3000 d.C. nello stile fiorentino \xC3\xA8 per questo giorno il "
        "3001 d.C., e il calendario va dal 4713 a.C. al 3000 d.C."},
       {{"--stile", "pisano", "1", "gen", "3002"},
        {},
-       "anno fuori intervallo \"3002\": con l'epoca D va da 1 a 3001"},
+       "anno fuori dall'intervallo \"3002\": con l'epoca D va da 1 a 3001"},
       {{"XX", "kal", "feb", "1266"},
        {},
        "data romana non valida \"XX kal feb\": prima delle calende di febbraio si conta da XIX "
@@ -532,7 +551,7 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        "in un anno bisestile"},
       {{"--riforma", "DE", "a.d.", "bis", "VI", "kal", "mart", "1700"},
        {},
-       "il 25 febbraio 1700 d.C. non esiste: al 18 febbraio segue il 1 marzo"},
+       "il 25 febbraio 1700 d.C. non esiste: al 18 febbraio segue il 1\xC2\xBA marzo"},
       {{"bis", "V", "kal", "mar", "2000"},
        {},
        "data romana non valida \"bis V kal mar\": bis si scrive solo in a.d. bis VI Kal. Mart."},
@@ -593,7 +612,7 @@ TEST(CommandLine, RefusalsWriteTheirAccentsAsTheLocaleAllows) {
       pty_harness::RunWithoutTerminal(Calendario({"-x"}, {{"LC_ALL", "C"}}));
   EXPECT_EQ(run.status.ShellStatus(), kUsageError);
   EXPECT_EQ(run.err,
-            "calendario: opzione non riconosciuta \"-x\" (l'uso e' in: calendario --help)\n");
+            "calendario: opzione non riconosciuta \"-x\" (per l'uso: calendario --help)\n");
 }
 
 // A write that fails on stdout, whatever the text: one line on stderr and status 1, also for a
@@ -606,7 +625,7 @@ TEST(CommandLine, AFailedWriteOnStdoutIsReportedWithStatusOne) {
       {pty_harness::StandardOutput::kFullDevice,
        "non c'\xC3\xA8 pi\xC3\xB9 spazio sul dispositivo"},
       {pty_harness::StandardOutput::kClosedPipe, "chi legge ha chiuso la pipe"},
-      {pty_harness::StandardOutput::kClosed, "lo standard output \xC3\xA8 chiuso"},
+      {pty_harness::StandardOutput::kClosed, "l'uscita standard \xC3\xA8 chiusa"},
   };
   const std::vector<std::vector<std::string>> requests = {
       {"ott", "1582"}, {"1582"}, {"4", "10", "1582"}, {"--help"}, {"--version"}};
@@ -617,7 +636,7 @@ TEST(CommandLine, AFailedWriteOnStdoutIsReportedWithStatusOne) {
           pty_harness::RunWithoutTerminal(Calendario(args, {{"TERM", std::nullopt}}), output.where);
       EXPECT_TRUE(run.status.exited) << "signal " << run.status.signal;
       EXPECT_EQ(run.status.code, kWriteError);
-      EXPECT_EQ(run.err, std::string("calendario: impossibile scrivere sullo standard output: ") +
+      EXPECT_EQ(run.err, std::string("calendario: impossibile scrivere sull'uscita standard: ") +
                              output.reason + "\n");
     }
   }

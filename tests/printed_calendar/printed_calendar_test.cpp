@@ -154,7 +154,7 @@ TEST(PrintedCalendar, DaysOnEitherSideOfAReform) {
        "giovedì 14 settembre 1752 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
        "2361222\nGiorno dell'anno: 247\n3 settembre 1752 nel calendario giuliano\n"},
       {"the first day of the range, and its Gregorian date a year earlier", 1, 1, -4712, "IT",
-       "lunedì 1 gennaio 4713 a.C.\nCalendario in vigore: giuliano\nGiorno giuliano: 0\nGiorno "
+       "lunedì 1º gennaio 4713 a.C.\nCalendario in vigore: giuliano\nGiorno giuliano: 0\nGiorno "
        "dell'anno: 1\n24 novembre 4714 a.C. nel calendario gregoriano\n"},
       {"the last day of the range", 31, 12, 3000, "IT",
        "mercoledì 31 dicembre 3000 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
@@ -166,7 +166,7 @@ TEST(PrintedCalendar, DaysOnEitherSideOfAReform) {
        "martedì 25 dicembre 2024 d.C.\nCalendario in vigore: giuliano\nGiorno giuliano: "
        "2460683\nGiorno dell'anno: 360\n7 gennaio 2025 nel calendario gregoriano\n"},
       {"proleptic Gregorian everywhere", 1, 1, 1, "gregoriano",
-       "lunedì 1 gennaio 1 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
+       "lunedì 1º gennaio 1 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
        "1721426\nGiorno dell'anno: 1\n3 gennaio 1 nel calendario giuliano\n"},
   };
   for (const auto& row : rows) {
@@ -256,13 +256,16 @@ TEST(PrintedCalendar, AReformOffMidnightIsTheDayThatContainsIt) {
   }
 }
 
-// Every year of the range, under the default and under a reform that cuts a month's beginning:
-// no line wider than 80 columns, and one Easter line from AD 326 on only.
+// Every year of the range, under the default with the ISO weeks and under a reform that cuts a
+// month's beginning: no line wider than 80 columns, and one Easter line from AD 326 on only.
 TEST(PrintedCalendar, EveryYearFitsInEightyColumns) {
   for (const char* reform : {"IT", "RU"}) {
     for (int year = -4712; year <= 3000; ++year) {
-      const std::string text = printed_calendar::PrintedYear(
-          static_cast<std::int16_t>(year), {true, WeekStart::kMonday, Reform(reform)});
+      // With the ISO weeks, the widest form; under RU without them.
+      PrintStyle style = {true, WeekStart::kMonday, Reform(reform)};
+      style.weekNumbers = std::string_view(reform) == "IT";
+      const std::string text =
+          printed_calendar::PrintedYear(static_cast<std::int16_t>(year), style);
       const std::vector<std::string> lines = Lines(text);
       std::size_t widest = 0;
       for (const std::string& line : lines) {

@@ -65,7 +65,7 @@ TEST(PrintedChronology, TheYearsLinesForEachKindOfYear) {
             "Domenica delle Palme: domenica 24 marzo\n"
             "Giovedì santo: giovedì 28 marzo\n"
             "Venerdì santo: venerdì 29 marzo\n"
-            "Lunedì dell'Angelo: lunedì 1 aprile\n"
+            "Lunedì dell'Angelo: lunedì 1º aprile\n"
             "Ascensione: giovedì 9 maggio\n"
             "Pentecoste: domenica 19 maggio\n"
             "Santissima Trinità: domenica 26 maggio\n"

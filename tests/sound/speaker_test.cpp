@@ -258,27 +258,26 @@ TEST_F(Speaker, AtExitTheHelperClosesTheDevice) {
   EXPECT_EQ(ProcessesOfThisTest(), 0);
 }
 
-// A remote session's tones go to the bell, which sounds where the user is; a pause alone
-// sounds nothing. Neither starts the helper.
+// A remote session's tones and a pause alone sound nothing, not even the bell, and start no
+// helper.
 TEST_F(Speaker, RemoteSessionsAndPausesNeverOpenTheDevice) {
   struct Case {
     const char* label;
     std::vector<std::string> notes;
     std::vector<std::string> environment;
-    std::string out;
   };
   const std::vector<Case> cases = {
-      {"SSH_CONNECTION", kErrorTone, {"SSH_CONNECTION=192.0.2.1 50000 192.0.2.2 22"}, "bell\n"},
-      {"SSH_CLIENT", kErrorTone, {"SSH_CLIENT=192.0.2.1 50000 22"}, "bell\n"},
-      {"SSH_TTY", kErrorTone, {"SSH_TTY=/dev/pts/7"}, "bell\n"},
-      {"key pause only", kKeyPause, {}, ""},
+      {"SSH_CONNECTION", kErrorTone, {"SSH_CONNECTION=192.0.2.1 50000 192.0.2.2 22"}},
+      {"SSH_CLIENT", kErrorTone, {"SSH_CLIENT=192.0.2.1 50000 22"}},
+      {"SSH_TTY", kErrorTone, {"SSH_TTY=/dev/pts/7"}},
+      {"key pause only", kKeyPause, {}},
   };
   UseFileDevice();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const ProbeResult result = RunProbe(1, c.notes, c.environment);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
     // The file device creates its file when it is opened.
     EXPECT_FALSE(fs::exists(WavPath()));

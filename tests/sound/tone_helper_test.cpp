@@ -1,7 +1,8 @@
 // calendario and its tone helper on a real terminal, with the harness's null sound device:
-// the helper starts at the first tone and only then, is gone once the program has ended
-// whichever way it ended, and a program without its helper beside it rings the bell instead.
-// The helper is found by a variable that only this test's runs carry, which it inherits.
+// the helper starts at the first tone and only then, the program stays on one thread, the
+// helper is gone once the program has ended whichever way it ended, and a program without its
+// helper beside it rings the bell instead. The helper is found by a variable that only this test's
+// runs carry, which it inherits.
 #include <signal.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -92,6 +94,9 @@ TEST(ToneHelper, StartsAtTheFirstToneOnceAndIsGoneOnEveryWayOut) {
     }
     EXPECT_EQ(program.BellCount(), 0) << "the null device took the tones";
     EXPECT_EQ(ProcessesWithMark(mark), 2) << "one helper for every tone";
+    const fs::path tasks = fs::path("/proc") / std::to_string(program.Pid()) / "task";
+    EXPECT_EQ(std::distance(fs::directory_iterator(tasks), fs::directory_iterator()), 1)
+        << "the program runs on one thread";
     c.leave(program);
     program.WaitForExit();
     EXPECT_TRUE(ComesDownTo(mark, 0)) << "the helper outlived the program";

@@ -27,10 +27,10 @@ class Device {
   virtual std::string PollKey() = 0;
   // Presents the screen model, then blocks until a key may be waiting. May throw ProgramEnd.
   virtual void WaitForKey() = 0;
-  // Sounds notes (parsed from sequence) and returns when their whole duration has passed, or
+  // Sounds the notes and returns when their whole duration has passed, or
   // sooner once a key is waiting (at once, and with nothing sounded, when one waits already):
   // typed keys are never held up behind notes. May throw ProgramEnd.
-  virtual void PlayNotes(const std::string& sequence, const std::vector<Note>& notes) = 0;
+  virtual void PlayNotes(const std::vector<Note>& notes) = 0;
   // The system bell.
   virtual void Beep() = 0;
   // Today's local date as "mm-dd-yyyy".

@@ -41,8 +41,8 @@ void PrintText(const std::string& text, std::int32_t number);
 // Writes every byte of text as its glyph (no byte acts), then a new line like PrintText.
 void PrintGlyphs(const std::string& text);
 
-// Writes number through a "#" mask ("###", "##.##"): all decimals, halves away from zero,
-// right-aligned, "%" in front when too wide; then a new line.
+// Writes number through a "#" mask of its cells alone ("###", "##.##", ".##"): all decimals,
+// halves away from zero, right-aligned, "%" in front when too wide; then a new line.
 void PrintFormatted(const std::string& mask, double number);
 
 // The three calls that wait on the device may end the program instead of returning: they throw

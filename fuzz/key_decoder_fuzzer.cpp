@@ -129,5 +129,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Fail("a key is not in PollKey's form", data, size);
     }
   }
+  if (!stream.empty() && whole.Looks() == 0) {
+    Fail("no looks counted: the decoder was built without CALENDARIO_COUNT_DECODER_LOOKS", data,
+         size);
+  }
+  const long mostLooks = kLooksPerByte * static_cast<long>(stream.size() + 1);
+  if (whole.Looks() > mostLooks || pieces.Looks() > mostLooks) {
+    Fail("more looks than the bytes allow: decoding is not linear", data, size);
+  }
   return 0;
 }

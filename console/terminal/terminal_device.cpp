@@ -318,7 +318,7 @@ void TerminalDevice::Resume(bool modesLeft) {
 // The notes are timed against their deadline as a whole, but a key typed meanwhile ends them:
 // the tone stops and the key is handled at once, so that keys typed faster than the notes last
 // never queue up behind them.
-void TerminalDevice::PlayNotes(const std::string& /*sequence*/, const std::vector<Note>& notes) {
+void TerminalDevice::PlayNotes(const std::vector<Note>& notes) {
   if (!keys_.empty()) {
     return;  // cut short before they begin
   }

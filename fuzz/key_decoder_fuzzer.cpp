@@ -22,6 +22,7 @@ namespace {
 // in turn; a length of 0 is an empty read and a byte.
 constexpr std::size_t kHeaderBytes = 2;
 constexpr std::size_t kMostCuts = 8;
+constexpr long kLooksPerByte = 4;  // looks at the waiting bytes per byte given, at most
 constexpr char kPing[] = "\033[5379~";
 
 struct Capability {

@@ -218,6 +218,8 @@ bool KeyDecoder::SwallowedByString(char byte) {
 }
 
 void KeyDecoder::Settle(bool expired, std::vector<std::string>& keys) {
+  // Linear whatever the bytes: each decision either takes bytes or ends the loop, and looks at
+  // no more than one sequence's worth (pending_ never holds more).
   while (!pending_.empty()) {
     if constexpr (kCountLooks) {
       ++looks_;

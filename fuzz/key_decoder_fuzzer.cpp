@@ -23,6 +23,7 @@ namespace {
 // in turn; a length of 0 is an empty read and a byte.
 constexpr std::size_t kHeaderBytes = 2;
 constexpr std::size_t kMostCuts = 8;
+constexpr long kLooksPerByte = 4;
 constexpr char kPing[] = "\033[5379~";
 
 struct Capability {

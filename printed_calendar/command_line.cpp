@@ -239,7 +239,7 @@ std::string ReadStyledYear(std::int16_t day, std::int16_t month, std::int16_t wr
 }
 
 // Why the Roman date names no day of the year: a bis out of place, a day the reform dropped,
-// or a count the month does not have. written is the Roman date as typed.
+// or a count the month does not have. written is the Roman date as typed, each word cut.
 std::string RomanRefusal(const std::string& written, const chronology::RomanDate& roman,
                          std::int16_t year, calendar_math::JulianDay reform) {
   const auto refused = [&](std::string_view why) {
@@ -298,40 +298,41 @@ CommandLine ReadRomanDate(const std::vector<std::string_view>& words, CommandLin
   } else if (next < words.size() && !texts::ReadRomanDayWord(words[next])) {
     const std::optional<int> numeral = texts::ReadRomanNumeral(words[next]);
     if (!numeral && !IsAllDigits(words[next])) {
-      return Refused(Filled(Said().notANumeral, {{"word", words[next]}}));
+      return Refused(Filled(Said().notANumeral, {{"word", Cut(words[next])}}));
     }
     count = numeral ? *numeral : DigitsValue(words[next]);
     ++next;
   }
   if (next >= words.size() || !texts::ReadRomanDayWord(words[next])) {
-    return Refused(Filled(Said().noRomanDay, {{"word", next < words.size() ? words[next] : ""}}) +
-                   std::string(Said().usageHint));
+    return Refused(
+        Filled(Said().noRomanDay, {{"word", next < words.size() ? Cut(words[next]) : ""}}) +
+        std::string(Said().usageHint));
   }
   const chronology::RomanDay kind = *texts::ReadRomanDayWord(words[next++]);
   if ((anteDiem || bissextile) && count < 3) {
     return Refused(std::string(Said().anteDiemCount));
   }
   if (next >= words.size()) {
-    return Refused(Filled(Said().missingMonth, {{"word", words[next - 1]}}) +
+    return Refused(Filled(Said().missingMonth, {{"word", Cut(words[next - 1])}}) +
                    std::string(Said().usageHint));
   }
   std::int16_t month = MonthOfWord(words[next]);
   month = month != 0 ? month : texts::ReadRomanMonthWord(words[next]);
   if (month == 0) {
-    return Refused(Filled(Said().badMonthOrLatin, {{"word", words[next]}}));
+    return Refused(Filled(Said().badMonthOrLatin, {{"word", Cut(words[next])}}));
   }
   std::string written;
   for (std::size_t i = 0; i <= next; ++i) {
-    written += (i == 0 ? "" : " ") + std::string(words[i]);
+    written += (i == 0 ? "" : " ") + Cut(words[i]);
   }
   ++next;
   const std::size_t left = words.size() - next;  // ANNO [EPOCA]
   if (left == 0) {
-    return Refused(Filled(Said().missingYear, {{"word", words[next - 1]}}) +
+    return Refused(Filled(Said().missingYear, {{"word", Cut(words[next - 1])}}) +
                    std::string(Said().usageHint));
   }
   if (left > 2) {
-    return Refused(Filled(Said().tooManyWords, {{"word", words[next + 2]}}) +
+    return Refused(Filled(Said().tooManyWords, {{"word", Cut(words[next + 2])}}) +
                    std::string(Said().usageHint));
   }
   bool beforeChrist = false;

@@ -576,6 +576,27 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
       {{"VIII", "feb", "kal", "1266"},
        {},
        "data romana non valida: \"feb\" dove va kal, non o id" + kHint},
+      // Every word of a Roman day that is refused is cut as the others are.
+      {{std::string(5000, 'x'), "kal", "feb", "2000"},
+       {},
+       "data romana non valida: \"" + std::string(40, 'x') +
+           "\xE2\x80\xA6\" non \xC3\xA8 un numero romano (come VIII) n\xC3\xA9 prid"},
+      {{std::string(41, '9'), "kal", "feb", "2000"},
+       {},
+       "data romana non valida \"" + std::string(40, '9') +
+           "\xE2\x80\xA6 kal feb\": prima delle calende di febbraio si conta da XIX a prid."},
+      {{"VIII", "kal", std::string(41, 'x'), "2000"},
+       {},
+       "mese non riconosciuto \"" + std::string(40, 'x') +
+           "\xE2\x80\xA6\": gen feb mar apr mag giu lug ago set ott nov dic, o ian feb mart apr "
+           "mai iun iul aug sept oct nov dec"},
+      {{"VIII", "kal", "feb", "2000", "D", std::string(41, 'x')},
+       {},
+       "troppi argomenti: \"" + std::string(40, 'x') + "\xE2\x80\xA6\" in pi\xC3\xB9" + kHint},
+      {{"VIII", "kal", "feb", std::string(41, 'x'), "D"},
+       {},
+       "anno non valido \"" + std::string(40, 'x') +
+           "\xE2\x80\xA6\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C."},
       {{"--gg", "2817153"}, {}, "giorno giuliano non valido \"2817153\": un numero da 0 a 2817152"},
       {{"--gg=-1"}, {}, "giorno giuliano non valido \"-1\": un numero da 0 a 2817152"},
       {{"--gg", "999999999999"},

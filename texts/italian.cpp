@@ -73,6 +73,7 @@ constexpr Catalogue kItalian = {
             .quintilis = "Quint.",
             .sextilis = "Sext.",
             .romanDays = {"Kal.", "Non.", "Id."},
+            .romanDayLatin = {{{"kalendas", "kalendis"}, {"nonas", "nonis"}, {"idus", "idibus"}}},
             .anteDiem = "a.d.",
             .pridie = "prid.",
             .bissextile = "bis",

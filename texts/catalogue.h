@@ -108,6 +108,7 @@ struct DocumentTexts {
   std::string_view proleptic;                  // after the week of a Julian day
   std::string_view romanDate;                  // "Data romana: "
   std::string_view indiction;                  // "Indizione: "
+  std::string_view indictionsLabel;            // "Indizioni: ", before two or three
   std::string_view style;                      // "Stile " before the style's name
   std::string_view feast;                      // "Festa mobile: "
   std::string_view letter;                     // "Lettera domenicale: "

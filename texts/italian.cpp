@@ -89,6 +89,7 @@ constexpr Catalogue kItalian = {
             .proleptic = " (dalla data gregoriana prolettica)",
             .romanDate = "Data romana: ",
             .indiction = "Indizione: ",
+            .indictionsLabel = "Indizioni: ",
             .style = "Stile ",
             .feast = "Festa mobile: ",
             .letter = "Lettera domenicale: ",

@@ -194,7 +194,7 @@ TEST(CommandLine, PrintsADayWithItsAccentsAsTheLocaleAllows) {
        "gioved\xC3\xAC 4 ottobre 1582 d.C.\nCalendario in vigore: giuliano\nGiorno giuliano: "
        "2299160\nGiorno dell'anno: 277\n14 ottobre 1582 nel calendario gregoriano\n"
        "Settimana ISO: 1582-W41 (dalla data gregoriana prolettica)\nData romana: a.d. IV Non. "
-       "Oct.\nIndizione: romana X, greca XI, bedana XI\nStile comune: 1582 d.C.\nStile "
+       "Oct.\nIndizioni: romana X, greca XI, bedana XI\nStile comune: 1582 d.C.\nStile "
        "nativit\xC3\xA0: 1582 d.C.\nStile fiorentino: 1582 d.C.\nStile pisano: 1583 d.C.\nStile "
        "veneto: 1582 d.C.\nStile bizantino: 1583 d.C.\nLettere domenicali: G, poi C\nNumero d'oro: "
        "6\n"},
@@ -202,7 +202,7 @@ TEST(CommandLine, PrintsADayWithItsAccentsAsTheLocaleAllows) {
        "C",
        "giovedi' 14 febbraio 1918 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
        "2421639\nGiorno dell'anno: 32\n1 febbraio 1918 nel calendario giuliano\nSettimana ISO: "
-       "1918-W07\nData romana: a.d. XVI Kal. Mart.\nIndizione: romana I, greca I, bedana "
+       "1918-W07\nData romana: a.d. XVI Kal. Mart.\nIndizioni: romana I, greca I, bedana "
        "I\nStile comune: 1918 d.C.\nStile nativita': 1918 d.C.\nStile fiorentino: 1917 "
        "d.C.\nStile pisano: 1918 d.C.\nStile veneto: 1917 d.C.\nStile bizantino: 1918 "
        "d.C.\nLettere domenicali: G, poi F\nNumero d'oro: 19\n"},

@@ -53,7 +53,7 @@ void TerminalDevice::WaitForKey() {
   }
 }
 
-void TerminalDevice::PlayNotes(const std::string& /*sequence*/, const std::vector<Note>& notes) {
+void TerminalDevice::PlayNotes(const std::vector<Note>& notes) {
   PlayNotesUntilAKey(notes, input_, waiter_, [this] { Present(); });
 }
 

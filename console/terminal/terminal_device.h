@@ -38,7 +38,7 @@ class TerminalDevice : public Device {
   void WaitForKey() override;
   // Sounds the notes and returns when their time has passed, or at once when a key is waiting
   // (before or during them: the tone is stopped). Throws as WaitForKey does.
-  void PlayNotes(const std::string& sequence, const std::vector<Note>& notes) override;
+  void PlayNotes(const std::vector<Note>& notes) override;
   // Sends the terminal's bell at once, without presenting the screen.
   void Beep() override;
   std::string Today() override;

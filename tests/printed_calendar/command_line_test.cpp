@@ -194,7 +194,7 @@ TEST(CommandLine, PrintsADayWithItsAccentsAsTheLocaleAllows) {
        "gioved\xC3\xAC 4 ottobre 1582 d.C.\nCalendario in vigore: giuliano\nGiorno giuliano: "
        "2299160\nGiorno dell'anno: 277\n14 ottobre 1582 nel calendario gregoriano\n"
        "Settimana ISO: 1582-W41 (dalla data gregoriana prolettica)\nData romana: a.d. IV Non. "
-       "Oct.\nIndizione: romana X, greca XI, bedana XI\nStile comune: 1582 d.C.\nStile "
+       "Oct.\nIndizioni: romana X, greca XI, bedana XI\nStile comune: 1582 d.C.\nStile "
        "nativit\xC3\xA0: 1582 d.C.\nStile fiorentino: 1582 d.C.\nStile pisano: 1583 d.C.\nStile "
        "veneto: 1582 d.C.\nStile bizantino: 1583 d.C.\nLettere domenicali: G, poi C\nNumero d'oro: "
        "6\n"},
@@ -202,7 +202,7 @@ TEST(CommandLine, PrintsADayWithItsAccentsAsTheLocaleAllows) {
        "C",
        "giovedi' 14 febbraio 1918 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
        "2421639\nGiorno dell'anno: 32\n1 febbraio 1918 nel calendario giuliano\nSettimana ISO: "
-       "1918-W07\nData romana: a.d. XVI Kal. Mart.\nIndizione: romana I, greca I, bedana "
+       "1918-W07\nData romana: a.d. XVI Kal. Mart.\nIndizioni: romana I, greca I, bedana "
        "I\nStile comune: 1918 d.C.\nStile nativita': 1918 d.C.\nStile fiorentino: 1917 "
        "d.C.\nStile pisano: 1918 d.C.\nStile veneto: 1917 d.C.\nStile bizantino: 1918 "
        "d.C.\nLettere domenicali: G, poi F\nNumero d'oro: 19\n"},
@@ -233,6 +233,18 @@ TEST(CommandLine, TheDocumentFormsPrintTheDayTheyName) {
       {{"prid", "non", "quint", "45", "a"}, {"6", "lug", "45", "A"}},
       {{"--stile", "pisano", "kal", "oct", "1127"}, {"1", "ott", "1126"}},
       {{"a.d.", "bis", "VI", "kal", "mart", "1300"}, {"25", "feb", "1300"}},
+      // The medieval numerals, and the Latin words after a count.
+      {{"IIII", "kal", "feb", "2000"}, {"29", "gen", "2000"}},
+      {{"VIIII", "kal", "feb", "2000"}, {"24", "gen", "2000"}},
+      {{"iiij", "kal", "feb", "2000"}, {"29", "gen", "2000"}},
+      {{"viij", "Kal.", "feb", "2000"}, {"25", "gen", "2000"}},
+      {{"a.d.", "XIIII", "kal", "feb", "2000"}, {"19", "gen", "2000"}},
+      {{"VIII", "kalendas", "feb", "1266"}, {"25", "gen", "1266"}},
+      {{"kalendis", "oct", "1127"}, {"1", "ott", "1127"}},
+      {{"III", "nonas", "apr", "2000"}, {"3", "apr", "2000"}},
+      {{"prid", "nonis", "apr", "2000"}, {"4", "apr", "2000"}},
+      {{"a.d.", "iiij", "idus", "sept", "2000"}, {"10", "set", "2000"}},
+      {{"idibus", "mart", "44", "a"}, {"15", "mar", "44", "A"}},
       {{"--gg", "2299161"}, {"15", "ott", "1582"}},
       {{"--gg=0"}, {"1", "gen", "4713", "A"}},
       {{"--riforma", "GB", "--gg", "2361222"}, {"--riforma", "GB", "14", "set", "1752"}},
@@ -556,10 +568,49 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        {},
        "data romana non valida \"bis V kal mar\": bis si scrive solo in a.d. bis VI Kal. Mart."},
       {{"non", "oct", "1582"}, {}, "il 7 ottobre 1582 d.C. non esiste: al 4 ottobre segue il 15"},
-      {{"IIII", "kal", "feb", "1266"},
+      {{"IIIII", "kal", "feb", "1266"},
        {},
-       "data romana non valida: \"IIII\" non \xC3\xA8 un numero romano (come VIII) n\xC3\xA9 "
+       "data romana non valida: \"IIIII\" non \xC3\xA8 un numero romano (come VIII) n\xC3\xA9 "
        "prid"},
+      {{"VIIII", "non", "apr", "2000"},
+       {},
+       "data romana non valida \"VIIII non apr\": prima delle none d'aprile si conta da IV a "
+       "prid."},
+      {{"viiij", "id", "feb", "2000"},
+       {},
+       "data romana non valida \"viiij id feb\": prima delle idi di febbraio si conta da VIII a "
+       "prid."},
+      // I and II are no counts: II is prid., the day itself has none.
+      {{"II", "kal", "feb", "2000"},
+       {},
+       "data romana non valida: a.d. vuole un numero da III in su (il giorno prima si scrive "
+       "prid)"},
+      {{"I", "non", "mar", "2000"},
+       {},
+       "data romana non valida: a.d. vuole un numero da III in su (il giorno prima si scrive "
+       "prid)"},
+      {{"ij", "kal", "feb", "2000"},
+       {},
+       "data romana non valida: a.d. vuole un numero da III in su (il giorno prima si scrive "
+       "prid)"},
+      {{"a.d.", "II", "id", "mar", "2000"},
+       {},
+       "data romana non valida: a.d. vuole un numero da III in su (il giorno prima si scrive "
+       "prid)"},
+      // Words that start as a Roman day name the word where kal, non or id goes.
+      {{"prid", "foo", "feb", "2000"},
+       {},
+       "data romana non valida: \"foo\" dove va kal, non o id" + kHint},
+      {{"a.d.", "VIII", "foo", "feb", "2000"},
+       {},
+       "data romana non valida: \"foo\" dove va kal, non o id" + kHint},
+      {{"VIII", "foo", "feb", "2000"},
+       {},
+       "data romana non valida: \"foo\" dove va kal, non o id" + kHint},
+      {{"VIII", std::string(41, 'x'), "feb", "2000"},
+       {},
+       "data romana non valida: \"" + std::string(40, 'x') +
+           "\xE2\x80\xA6\" dove va kal, non o id" + kHint},
       {{"a.d.", "kal", "feb", "1266"},
        {},
        "data romana non valida: a.d. vuole un numero da III in su (il giorno prima si scrive "
@@ -576,6 +627,27 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
       {{"VIII", "feb", "kal", "1266"},
        {},
        "data romana non valida: \"feb\" dove va kal, non o id" + kHint},
+      // Every word of a Roman day that is refused is cut as the others are.
+      {{std::string(5000, 'x'), "kal", "feb", "2000"},
+       {},
+       "data romana non valida: \"" + std::string(40, 'x') +
+           "\xE2\x80\xA6\" non \xC3\xA8 un numero romano (come VIII) n\xC3\xA9 prid"},
+      {{std::string(41, '9'), "kal", "feb", "2000"},
+       {},
+       "data romana non valida \"" + std::string(40, '9') +
+           "\xE2\x80\xA6 kal feb\": prima delle calende di febbraio si conta da XIX a prid."},
+      {{"VIII", "kal", std::string(41, 'x'), "2000"},
+       {},
+       "mese non riconosciuto \"" + std::string(40, 'x') +
+           "\xE2\x80\xA6\": gen feb mar apr mag giu lug ago set ott nov dic, o ian feb mart apr "
+           "mai iun iul aug sept oct nov dec"},
+      {{"VIII", "kal", "feb", "2000", "D", std::string(41, 'x')},
+       {},
+       "troppi argomenti: \"" + std::string(40, 'x') + "\xE2\x80\xA6\" in pi\xC3\xB9" + kHint},
+      {{"VIII", "kal", "feb", std::string(41, 'x'), "D"},
+       {},
+       "anno non valido \"" + std::string(40, 'x') +
+           "\xE2\x80\xA6\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C."},
       {{"--gg", "2817153"}, {}, "giorno giuliano non valido \"2817153\": un numero da 0 a 2817152"},
       {{"--gg=-1"}, {}, "giorno giuliano non valido \"-1\": un numero da 0 a 2817152"},
       {{"--gg", "999999999999"},

@@ -537,6 +537,19 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        {},
        "stile non riconosciuto \"senese\" (si accettano: comune, nativit\xC3\xA0, fiorentino, "
        "pisano, veneto, bizantino)"},
+      {{"--stile=" + std::string(41, 's'), "1", "1", "1300"},
+       {},
+       "stile non riconosciuto \"" + std::string(40, 's') +
+           "\xE2\x80\xA6\" (si accettano: comune, nativit\xC3\xA0, fiorentino, pisano, veneto, "
+           "bizantino)"},
+      {{"--gg", std::string(41, '9')},
+       {},
+       "giorno giuliano non valido \"" + std::string(40, '9') +
+           "\xE2\x80\xA6\": deve essere un numero da 0 a 2817152"},
+      {{"--gg", "5", std::string(41, 'x')},
+       {},
+       "--gg non va con una data: \"" + std::string(40, 'x') + "\xE2\x80\xA6\" in pi\xC3\xB9" +
+           kHint},
       {{"--stile"}, {}, "manca il valore di --stile" + kHint},
       {{"--stile", "pisano", "ott", "1127"},
        {},

@@ -3,6 +3,7 @@
 // model keeps every position on the 80x25 screen.
 #include "console/console.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -197,37 +198,17 @@ void PrintGlyphs(const std::string& text) {
 }
 
 void PrintFormatted(const std::string& mask, double number) {
-  // The field is the first run of "#", with an optional "." and more "#" after it, or a "."
-  // that a "#" follows; any other "." is text around the field ("Tot. ###").
-  std::size_t start = mask.find_first_of("#.");
-  while (start != std::string::npos && mask[start] == kDecimalPoint &&
-         (start + 1 == mask.size() || mask[start + 1] != kDigitPlace)) {
-    start = mask.find_first_of("#.", start + 1);
-  }
-  std::size_t position = start;
-  int integerPlaces = 0;
-  int decimals = 0;
-  bool hasPoint = false;
-  if (start != std::string::npos) {
-    while (position < mask.size() && mask[position] == kDigitPlace) {
-      ++integerPlaces;
-      ++position;
-    }
-    if (position < mask.size() && mask[position] == kDecimalPoint) {
-      hasPoint = true;
-      ++position;
-      while (position < mask.size() && mask[position] == kDigitPlace) {
-        ++decimals;
-        ++position;
-      }
-    }
-  }
+  // Only the field editor's number templates come here: digit places and at most one point.
+  assert(mask.find_first_not_of(std::string{kDigitPlace, kDecimalPoint}) == std::string::npos &&
+         mask.find(kDecimalPoint) == mask.rfind(kDecimalPoint));
+  const std::size_t point = mask.find(kDecimalPoint);
+  const bool hasPoint = point != std::string::npos;
+  const int integerPlaces = static_cast<int>(hasPoint ? point : mask.size());
+  const int decimals = hasPoint ? static_cast<int>(mask.size() - point - 1) : 0;
   if (integerPlaces + decimals == 0) {
-    WriteActing(mask);
+    WriteActing(mask);  // no place for a digit: "" or "."
   } else {
-    WriteActing(std::string_view(mask).substr(0, start));
     WriteActing(FormatNumber(number, integerPlaces, hasPoint, decimals));
-    WriteActing(std::string_view(mask).substr(position));
   }
   screen.NewLine();
 }
@@ -241,7 +222,7 @@ void WaitForKey() {
 }
 
 void PlayNotes(const std::string& notes) {
-  CurrentDevice().PlayNotes(notes, ParseNotes(notes));
+  CurrentDevice().PlayNotes(ParseNotes(notes));
 }
 
 void Beep() {

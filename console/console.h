@@ -41,12 +41,13 @@ void PrintText(const std::string& text, std::int32_t number);
 // Writes every byte of text as its glyph (no byte acts), then a new line like PrintText.
 void PrintGlyphs(const std::string& text);
 
-// Writes number through a "#" mask ("###", "##.##"): all decimals, halves away from zero,
-// right-aligned, "%" in front when too wide; then a new line.
+// Writes number through a "#" mask of its cells alone ("###", "##.##", ".##"): all decimals,
+// halves away from zero, right-aligned, "%" in front when too wide; then a new line.
 void PrintFormatted(const std::string& mask, double number);
 
 // The three calls that wait on the device may end the program instead of returning: they throw
-// ProgramEnd (device.h), which callers let pass.
+// ProgramEnd (device.h), which callers let pass to whoever runs the program; the screen model
+// keeps what was written before.
 
 // Never waits. "" when no key waits; one byte for a character key (8 Backspace, 9 Tab,
 // 13 Enter, 27 Esc, others their code page 437 code); "\0" + scan code for an extended key.

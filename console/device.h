@@ -15,6 +15,9 @@ namespace console {
 // writes to the screen. Everything between lets it pass, unchanged, up to whoever runs the
 // program, which ends it: by signal when it is not 0 (an ending signal came, or the terminal
 // went away, as SIGHUP), else with status 0 (the user left from a screen of the device's own).
+// Nothing on the way has anything to undo: the program holds no resource, its state is set
+// afresh at every start, and the screen model keeps what was written up to the end. The
+// runner cleans up (RunOnTerminal: the terminal's modes left, then the end by the signal).
 struct ProgramEnd {
   int signal = 0;
 };
@@ -27,10 +30,10 @@ class Device {
   virtual std::string PollKey() = 0;
   // Presents the screen model, then blocks until a key may be waiting. May throw ProgramEnd.
   virtual void WaitForKey() = 0;
-  // Sounds notes (parsed from sequence) and returns when their whole duration has passed, or
-  // sooner once a key is waiting (at once, and with nothing sounded, when one waits already):
-  // typed keys are never held up behind notes. May throw ProgramEnd.
-  virtual void PlayNotes(const std::string& sequence, const std::vector<Note>& notes) = 0;
+  // Sounds the notes and returns when their whole duration has passed, or sooner once a key is
+  // waiting (at once, and with nothing sounded, when one waits already): typed keys are never
+  // held up behind notes. May throw ProgramEnd.
+  virtual void PlayNotes(const std::vector<Note>& notes) = 0;
   // The system bell.
   virtual void Beep() = 0;
   // Today's local date as "mm-dd-yyyy".

@@ -2,7 +2,8 @@
 // locale, the test harness's ping) and where the stream is cut into reads, then give the stream
 // itself. The stream decoded whole and decoded in those pieces must give the same keys and
 // pings, each key in PollKey's form, nothing left waiting after the Esc delay, and a bounded
-// number of looks per byte; a broken invariant prints the input and aborts.
+// number of looks per byte (counted by this build of the decoder alone); a broken invariant
+// prints the input and aborts.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -129,6 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!InPollKeyForm(key)) {
       Fail("a key is not in PollKey's form", data, size);
     }
+  }
+  if (!stream.empty() && whole.Looks() == 0) {
+    Fail("no looks counted: the decoder was built without CALENDARIO_COUNT_DECODER_LOOKS", data,
+         size);
   }
   const long mostLooks = kLooksPerByte * static_cast<long>(stream.size() + 1);
   if (whole.Looks() > mostLooks || pieces.Looks() > mostLooks) {

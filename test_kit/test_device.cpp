@@ -3,6 +3,7 @@
 // in PollKey's form: one code page 437 byte, or "\0" and a scan code.
 #include "test_kit/test_device.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <stdexcept>
@@ -10,8 +11,33 @@
 
 #include "console/cp437.h"
 #include "console/keys.h"
+#include "console/notes.h"
 
 namespace console {
+
+namespace {
+
+// The sequences the program plays: the field editor's error tone and its pause after a key.
+constexpr std::string_view kProgramSequences[] = {"o0l16c", "o0l64n0"};
+constexpr char kOtherNotes[] = "notes";
+
+bool SameNotes(const std::vector<Note>& a, const std::vector<Note>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Note& x, const Note& y) {
+    return x.frequency == y.frequency && x.soundSeconds == y.soundSeconds &&
+           x.silenceSeconds == y.silenceSeconds;
+  });
+}
+
+}  // namespace
+
+std::string SequenceName(const std::vector<Note>& notes) {
+  for (const std::string_view sequence : kProgramSequences) {
+    if (SameNotes(ParseNotes(sequence), notes)) {
+      return std::string(sequence);
+    }
+  }
+  return kOtherNotes;
+}
 
 TestDevice::TestDevice(std::vector<std::string> keys, std::string today)
     : keys_(keys.begin(), keys.end()), today_(std::move(today)) {}
@@ -67,10 +93,11 @@ void TestDevice::WaitForKey() {
   }
 }
 
-void TestDevice::PlayNotes(const std::string& sequence, const std::vector<Note>& notes) {
+void TestDevice::PlayNotes(const std::vector<Note>& notes) {
   EndIfDue();
   const bool keyWaiting = !keys_.empty();
-  sounds_.push_back(SoundEvent{sequence, keyWaiting ? 0.0 : TotalSeconds(notes), keyWaiting});
+  sounds_.push_back(
+      SoundEvent{SequenceName(notes), keyWaiting ? 0.0 : TotalSeconds(notes), keyWaiting});
 }
 
 void TestDevice::Beep() {

@@ -23,8 +23,12 @@ class KeyScriptExhausted : public std::runtime_error {
             "test device: the key script ran out while the program waits for a key") {}
 };
 
+// The program's note sequence ("o0l16c", "o0l64n0") that sounds as notes, or "notes" when none
+// of them does.
+std::string SequenceName(const std::vector<Note>& notes);
+
 struct SoundEvent {
-  std::string notes;      // the note sequence, or "" for a Beep
+  std::string notes;      // the sequence the notes are (SequenceName), or "" for a Beep
   double seconds = 0.0;   // how long they sounded: 0 when cut short
   bool cutShort = false;  // a key was waiting: they ended at once, as on the terminal
   bool operator==(const SoundEvent&) const = default;
@@ -52,7 +56,7 @@ class TestDevice : public Device {
   std::string PollKey() override;
   void WaitForKey() override;  // throws KeyScriptExhausted when no key is left
   // Records the notes, cut short when a key of the script waits.
-  void PlayNotes(const std::string& sequence, const std::vector<Note>& notes) override;
+  void PlayNotes(const std::vector<Note>& notes) override;
   void Beep() override;
   std::string Today() override { return today_; }
 

@@ -18,6 +18,14 @@ namespace console {
 
 namespace {
 
+// The looks are counted for the key decoder's fuzzer alone, which builds these sources with
+// CALENDARIO_COUNT_DECODER_LOOKS to hold decoding linear: the program counts nothing per byte.
+#ifdef CALENDARIO_COUNT_DECODER_LOOKS
+constexpr bool kCountLooks = true;
+#else
+constexpr bool kCountLooks = false;
+#endif
+
 constexpr std::size_t kLongestSequence = 32;
 constexpr int kDefaultEscapeDelay = 100;  // ms: an arrow's bytes 60 ms apart are still an arrow
 constexpr int kLongestEscapeDelay = 10000;
@@ -210,8 +218,12 @@ bool KeyDecoder::SwallowedByString(char byte) {
 }
 
 void KeyDecoder::Settle(bool expired, std::vector<std::string>& keys) {
+  // Linear whatever the bytes: each decision either takes bytes or ends the loop, and looks at
+  // no more than one sequence's worth (pending_ never holds more).
   while (!pending_.empty()) {
-    ++looks_;
+    if constexpr (kCountLooks) {
+      ++looks_;
+    }
     const Step step = Decide(expired);
     if (step.consumed == 0) {
       return;

@@ -41,7 +41,8 @@ class KeyDecoder {
   // How many ping sequences have been decoded.
   long Pings() const { return pings_; }
   // How many times the bytes waiting have been looked at so far, each look taking a bounded
-  // time: a few per byte given, whatever the bytes, which is what keeps decoding linear.
+  // time: a few per byte given, whatever the bytes, which is what keeps decoding linear. Counted
+  // only when built with CALENDARIO_COUNT_DECODER_LOOKS (the key decoder's fuzzer), else 0.
   long Looks() const { return looks_; }
 
  private:
@@ -82,7 +83,7 @@ class KeyDecoder {
   String string_ = String::kNone;
   std::size_t stringLength_ = 0;  // bytes of the control string swallowed so far
   long pings_ = 0;
-  long looks_ = 0;
+  long looks_ = 0;  // counted in the fuzzer's build only
 };
 
 // The Esc delay in milliseconds for the value of ESCDELAY (nullptr when unset): a whole number

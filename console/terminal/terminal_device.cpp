@@ -122,8 +122,8 @@ TerminalDevice::TerminalDevice(bool utf8, const TerminalSignals& signals, Termin
 // by SIGHUP, whatever keys it still holds. Right after a wait that found bytes (and no hang-up)
 // the read goes ahead without another look.
 bool TerminalDevice::ReadInput() {
-  if (std::exchange(inputReady_, false)) {
-    notGone_ = true;  // the wait's look, a moment ago
+  if (look_ == Look::kBytes) {
+    look_ = Look::kThere;  // the wait's look, a moment ago
   } else if (!LookAtInput()) {
     return false;
   }
@@ -144,14 +144,15 @@ bool TerminalDevice::ReadInput() {
 }
 
 // A look at standard input without waiting: true when bytes wait to be read. Records what it
-// found (notGone_, nothingWaiting_); a hang-up with nothing left to read ends the program.
+// found (look_); a hang-up with nothing left to read ends the program.
 bool TerminalDevice::LookAtInput() {
   pollfd input{STDIN_FILENO, POLLIN, 0};
   const int ready = poll(&input, 1, 0);
-  notGone_ = ready == 0 || (ready > 0 && (input.revents & kGone) == 0);
-  nothingWaiting_ = ready == 0;
   if (ready == 0) {
+    look_ = Look::kEmpty;
     leftBehind_ = false;
+  } else {
+    look_ = ready > 0 && (input.revents & kGone) == 0 ? Look::kThere : Look::kNone;
   }
   if (ready <= 0) {
     return false;
@@ -199,8 +200,8 @@ void TerminalDevice::Queue(const std::vector<std::string>& keys) {
 
 // A terminal that has hung up ends the program before another key is worked through.
 void TerminalDevice::ThrowIfHungUp() {
-  if (notGone_) {
-    notGone_ = false;  // the look that read these keys, a moment ago, counts once
+  if (look_ == Look::kEmpty || look_ == Look::kThere) {
+    look_ = Look::kNone;  // the look that read these keys, a moment ago, counts once
     return;
   }
   pollfd input{STDIN_FILENO, POLLIN, 0};
@@ -220,7 +221,7 @@ int TerminalDevice::EscapeDelayLeft() const {
 std::string TerminalDevice::PollKey() {
   TerminalSignals::ThrowIfTerminating();  // before the next key, however many are queued
   if (keys_.empty()) {
-    if (nothingWaiting_ && !decoder_.Incomplete()) {
+    if (look_ == Look::kEmpty && !decoder_.Incomplete()) {
       return "";  // the wait a moment ago found nothing: no look again
     }
     Drain();
@@ -232,8 +233,7 @@ std::string TerminalDevice::PollKey() {
   }
   std::string key = std::move(keys_.front());
   keys_.pop_front();
-  notGone_ = false;
-  nothingWaiting_ = false;
+  look_ = Look::kNone;
   return key;
 }
 
@@ -247,7 +247,7 @@ bool TerminalDevice::KeyWaiting() {
 void TerminalDevice::WaitForKey() {
   for (;;) {
     // Nothing waited a moment ago (PollKey's look): a byte come since ends the wait at once.
-    if (!nothingWaiting_ || decoder_.Incomplete()) {
+    if (look_ != Look::kEmpty || decoder_.Incomplete()) {
       Drain();
     }
     if (!keys_.empty()) {
@@ -266,8 +266,7 @@ void TerminalDevice::WaitForKey() {
 }
 
 int TerminalDevice::Wait(const timespec* timeout) {
-  notGone_ = false;  // time passes: what the last look found no longer holds
-  nothingWaiting_ = false;
+  look_ = Look::kNone;  // time passes: what the last look found no longer holds
   pollfd input{STDIN_FILENO, POLLIN, 0};
   const int ready = signals_.Wait(input, timeout);
   FollowWakeUps();
@@ -276,8 +275,11 @@ int TerminalDevice::Wait(const timespec* timeout) {
   }
   // Nothing came before the time was up: what PollKey would look for is not there. Bytes that
   // came are read next without another look.
-  notGone_ = nothingWaiting_ = ready == 0;
-  inputReady_ = ready > 0 && (input.revents & POLLIN) != 0;
+  if (ready == 0) {
+    look_ = Look::kEmpty;
+  } else if (ready > 0 && (input.revents & POLLIN) != 0) {
+    look_ = Look::kBytes;
+  }
   return ready;
 }
 
@@ -316,7 +318,7 @@ void TerminalDevice::Resume(bool modesLeft) {
 // The notes are timed against their deadline as a whole, but a key typed meanwhile ends them:
 // the tone stops and the key is handled at once, so that keys typed faster than the notes last
 // never queue up behind them.
-void TerminalDevice::PlayNotes(const std::string& /*sequence*/, const std::vector<Note>& notes) {
+void TerminalDevice::PlayNotes(const std::vector<Note>& notes) {
   if (!keys_.empty()) {
     return;  // cut short before they begin
   }

@@ -6,6 +6,7 @@
 // marks on (terminal_idle_mark.h) it also tells a test when it waits.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <deque>
 #include <string>
@@ -41,7 +42,7 @@ class TerminalDevice : public Device {
   void WaitForKey() override;
   // Sounds the notes and returns when their time has passed, or at once when a key is waiting
   // (before or during them: the tone is stopped). Throws as WaitForKey does.
-  void PlayNotes(const std::string& sequence, const std::vector<Note>& notes) override;
+  void PlayNotes(const std::vector<Note>& notes) override;
   // Sends the terminal's bell at once, without presenting the screen.
   void Beep() override;
   std::string Today() override;
@@ -79,15 +80,17 @@ class TerminalDevice : public Device {
   int escapeDelay_;               // milliseconds
   timespec lastInput_{};          // when the last bytes were read (CLOCK_MONOTONIC)
   // The last read filled its buffer and no look since found the input empty: more bytes may
-  // wait that came with those, whatever the Esc delay says.
+  // wait that came with those, whatever the Esc delay says. A record of the read, not a look.
   bool leftBehind_ = false;
-  // What the last look at standard input found, until the program waits or takes a key: that
-  // the terminal had not hung up, and that no byte was waiting. A look a moment ago is not
-  // repeated.
-  bool notGone_ = false;
-  bool nothingWaiting_ = false;
-  // The last wait found bytes to read and nothing has read since: the next read needs no look.
-  bool inputReady_ = false;
+  // What the last look at standard input found, for as long as it holds: until time passes in
+  // a wait or a key is taken. A look a moment ago is not repeated.
+  enum class Look : std::uint8_t {
+    kNone,   // none holds: look before a read, and for a hang-up before the next key
+    kEmpty,  // nothing to read, and the terminal is there
+    kThere,  // the terminal is there; bytes may wait
+    kBytes,  // a wait found bytes and no hang-up: the next read needs no look
+  };
+  Look look_ = Look::kNone;
 };
 
 }  // namespace console

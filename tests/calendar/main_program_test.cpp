@@ -3,11 +3,19 @@
 // the exit screen. Screens are checked as the user sees them, rows and columns from 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "calendar/main_program.h"
 #include "calendar/screen_options.h"
 #include "calendar_math/calendar_math.h"
+#include "console/console.h"
 #include "console/cp437.h"
 #include "session.h"
 #include "test_kit/screen_dump.h"
+#include "test_kit/test_device.h"
 
 namespace calendar_test {
 namespace {
@@ -240,6 +248,36 @@ TEST(CalendarSession, EachRunStartsAfresh) {
   EXPECT_EQ(screen.RowText(10), kBlankRow);
   EXPECT_EQ(FirstWeek(screen), "│    │    │    │    │    │    │    │");
   EXPECT_EQ(second.status, 0);
+}
+
+// A signal that comes in the pause after a key ends the program through the field editor, the
+// form and Main: Main's caller gets it with its signal, the screen stays as it was when the key
+// was taken (no exit screen, nothing written on the way out), and a later run starts afresh.
+TEST(CalendarSession, TheDevicesEndReachesMainsCallerAndTheNextRunStartsAfresh) {
+  const std::vector<std::string> keys =
+      console::ParseKeys("ott<Enter>" + Year("1582") + "D<Enter>g");
+  {
+    console::TestDevice device(keys);
+    console::ScopedDevice guard(device);
+    device.EndAfter(keys.size(), SIGTERM);
+    try {
+      static_cast<void>(calendar::Main());
+      ADD_FAILURE() << "Main returned";
+    } catch (const console::ProgramEnd& end) {
+      EXPECT_EQ(end.signal, SIGTERM);
+    }
+    test_support::ExpectGoldenScreen(console::Model(), "calendar_october_1582");
+    const std::vector<std::string> sounds = device.SoundNames();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "o0l64n0"), keys.size() - 1)
+        << "a pause after each key but the last, which the end cut off";
+  }
+  const Session next = RunMain("|<Esc>", "03-05-1999");
+  ASSERT_EQ(next.snapshots.size(), 1u);
+  const console::ScreenModel& screen = next.snapshots[0].screen;
+  EXPECT_EQ(FormText(screen), "Mese: MAR  Anno: 1999  Epoca: D (D=d.C. A=a.C.)");
+  EXPECT_EQ(screen.RowText(10), kBlankRow);
+  EXPECT_EQ(FirstWeek(screen), "│    │    │    │    │    │    │    │");
+  EXPECT_EQ(next.status, 0);
 }
 
 // Column 33, the sign place before the year field, is blank while the field is edited: the

@@ -1,5 +1,5 @@
-// PrintFormatted's masks: "#" number masks (rounding halves away from zero, the sign before
-// the first digit, the "0" before the point, "%" when too wide) and the text around the field.
+// PrintFormatted's "#" number masks: rounding halves away from zero, the sign before the first
+// digit, the "0" before the point, "%" when too wide, written from the cursor.
 #include <limits>
 
 #include "console_fixture.h"
@@ -70,15 +70,6 @@ TEST_F(ConsoleTest, NumberMasksWriteRightAlignedFromTheCursor) {
   EXPECT_EQ(model.RowText(5).substr(29, 4), "  42");
   EXPECT_EQ(model.At(5, 30).foreground, 12) << "the padding is written too";
   EXPECT_EQ(model.At(5, 34).glyph, ' ');
-}
-
-TEST_F(ConsoleTest, MaskTextAroundTheFieldIsWrittenAsIs) {
-  console::PrintFormatted("n=###!", 5.0);
-  console::PrintFormatted("Tot. ###", 5.0);
-  console::PrintFormatted("a.b .##", 0.25);
-  EXPECT_EQ(Row(1), "n=  5!");
-  EXPECT_EQ(Row(2), "Tot.   5") << "a point that no # follows is text";
-  EXPECT_EQ(Row(3), "a.b .25");
 }
 
 }  // namespace

@@ -38,12 +38,18 @@ TEST(TestDevice, KeyScriptExhaustedSaysWhatHappened) {
   }
 }
 
+// The device is handed the notes alone: it names them by the program's sequence that sounds
+// the same (spaces and all), or "notes" when none does.
 TEST_F(ConsoleTest, SoundsAreRecordedInOrderAndCanBeCleared) {
   console::Beep();
   console::PlayNotes("o0l16c");
   console::PlayNotes("o0l64n0");
-  EXPECT_EQ(device.Sounds(),
-            (std::vector<console::SoundEvent>{{"", 0.0}, {"o0l16c", 0.125}, {"o0l64n0", 0.03125}}));
+  console::PlayNotes("o0 l16 c");
+  console::PlayNotes("o0l8c");
+  EXPECT_EQ(
+      device.Sounds(),
+      (std::vector<console::SoundEvent>{
+          {"", 0.0}, {"o0l16c", 0.125}, {"o0l64n0", 0.03125}, {"o0l16c", 0.125}, {"notes", 0.25}}));
   EXPECT_EQ(device.BeepCount(), 1);
   device.ClearSounds();
   EXPECT_TRUE(device.Sounds().empty());

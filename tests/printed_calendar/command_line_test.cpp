@@ -805,4 +805,33 @@ TEST(CommandLine, TermRefusalWritesTheAccentAsTheLocaleAllows) {
   }
 }
 
+// The refusal for an unknown terminal shows TERM with every byte that would act on the terminal
+// written out: it clears nothing, sets no title and breaks no line, in UTF-8 and in a
+// single-byte locale alike.
+TEST(CommandLine, TheUnknownTerminalLineShowsTermEscaped) {
+  const struct {
+    std::optional<std::string> locale;
+    const char* term;
+    const char* says;
+  } rows[] = {
+      {std::nullopt, "\x1b[2J\x1b]0;x\a\nz",
+       "terminale \"\\x1b[2J\\x1b]0;x\\x07\\nz\" sconosciuto\r\n"},
+      {std::nullopt,
+       "a\xc2\x9b"
+       "2J\xff",
+       "terminale \"a\\xc2\\x9b2J\\xff\" sconosciuto\r\n"},
+      {"C",
+       "a\x9b"
+       "2J",
+       "terminale \"a\\x9b2J\" sconosciuto\r\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.says);
+    pty_harness::PtyProgram program(Calendario({}, {{"TERM", row.term}, {"LC_ALL", row.locale}}));
+    EXPECT_EQ(program.WaitForExit().ShellStatus(), 1);
+    EXPECT_TRUE(program.Output().ends_with(row.says)) << program.Output();
+    EXPECT_EQ(program.Output().find('\x1b'), std::string::npos);
+  }
+}
+
 }  // namespace

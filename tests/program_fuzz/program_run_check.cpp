@@ -402,9 +402,7 @@ class CheckingDevice : public console::Device {
     observer_.Check();
     keys_.WaitForKey();
   }
-  void PlayNotes(const std::string& sequence, const std::vector<console::Note>& notes) override {
-    keys_.PlayNotes(sequence, notes);
-  }
+  void PlayNotes(const std::vector<console::Note>& notes) override { keys_.PlayNotes(notes); }
   void Beep() override { keys_.Beep(); }
   std::string Today() override { return keys_.Today(); }
 

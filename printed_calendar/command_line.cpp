@@ -231,7 +231,7 @@ std::string ReadStyledYear(std::int16_t day, std::int16_t month, std::int16_t wr
   const std::int16_t modern = chronology::ModernYear(day, month, written, *style);
   if (modern < kFirstYear || modern > kLastYear) {
     return Filled(Said().styledYearOutOfRange, {{"year", YearWords(written)},
-                                                {"style", texts::YearStyleWord(*style)},
+                                                {"style", texts::YearStyleName(*style)},
                                                 {"modern", YearWords(modern)}});
   }
   year = modern;

@@ -67,7 +67,7 @@ std::string ChronologyOfDay(JulianDay jd, JulianDay reform) {
         std::string(shown == 1 ? Words().indiction : Words().indictionsLabel) + indictions + "\n";
   }
   for (const chronology::YearStyle style : chronology::kYearStyles) {
-    text += std::string(Words().style) + std::string(texts::YearStyleWord(style)) + ": " +
+    text += std::string(Words().style) + std::string(texts::YearStyleName(style)) + ": " +
             texts::YearWords(chronology::StyledYear(date.day, date.month, date.year, style)) + "\n";
   }
   if (const std::optional<chronology::Feast> feast = chronology::FeastOn(jd, reform)) {

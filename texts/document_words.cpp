@@ -191,22 +191,30 @@ std::string_view YearStyleWord(YearStyle style) {
   return Documents().styles[static_cast<std::size_t>(style)];
 }
 
+std::string_view YearStyleName(YearStyle style) {
+  return Documents().styleNames[static_cast<std::size_t>(style)];
+}
+
 std::optional<YearStyle> ReadYearStyle(std::string_view word) {
-  std::string folded(word);
-  for (char& letter : folded) {
-    if (letter >= 'A' && letter <= 'Z') {
-      letter = static_cast<char>(letter - 'A' + 'a');
+  const auto fold = [](std::string_view text) {
+    std::string folded(text);
+    for (char& letter : folded) {
+      if (letter >= 'A' && letter <= 'Z') {
+        letter = static_cast<char>(letter - 'A' + 'a');
+      }
     }
-  }
-  // The one capital the names hold, À, folds as well.
-  if (const std::size_t capital = folded.find("\xC3\x80"); capital != std::string::npos) {
-    folded.replace(capital, 2, "\xC3\xA0");
-  }
+    // The one capital the names hold, À, folds as well.
+    if (const std::size_t capital = folded.find("\xC3\x80"); capital != std::string::npos) {
+      folded.replace(capital, 2, "\xC3\xA0");
+    }
+    return folded;
+  };
+  const std::string folded = fold(word);
   if (folded == Documents().nativityPlain) {
     return YearStyle::kNativita;
   }
   for (const YearStyle style : chronology::kYearStyles) {
-    if (folded == YearStyleWord(style)) {
+    if (folded == YearStyleWord(style) || folded == fold(YearStyleName(style))) {
       return style;
     }
   }

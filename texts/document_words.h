@@ -43,9 +43,12 @@ std::int16_t ReadRomanMonthWord(std::string_view word);
 // The Kalends, Nones or Ides of a month named in a refusal: "calende di febbraio", "idi d'aprile".
 std::string RomanDayName(chronology::RomanDay kind, std::int16_t month);
 
-// The style's name: comune, natività, fiorentino, pisano, veneto, bizantino.
+// The style's word as --stile takes it: comune, natività, fiorentino, pisano, veneto, bizantino.
 std::string_view YearStyleWord(chronology::YearStyle style);
-// The style a word names: one of those names in any case ("nativita" for natività as well).
+// The style's name as a line or a refusal writes it after "stile": "della Natività", "pisano".
+std::string_view YearStyleName(chronology::YearStyle style);
+// The style a word names: one of its words or names in any case ("nativita" for natività as
+// well).
 std::optional<chronology::YearStyle> ReadYearStyle(std::string_view word);
 // The names a --stile value may take, for a refusal: "comune, natività, ...".
 std::string YearStyleList();

@@ -86,10 +86,14 @@ TEST(DocumentWords, TheWordsAUserTypesAreReadBack) {
   EXPECT_EQ(texts::ReadYearStyle("NATIVITÀ"), YearStyle::kNativita);
   EXPECT_EQ(texts::ReadYearStyle("nativita"), YearStyle::kNativita);
   EXPECT_EQ(texts::ReadYearStyle("Bizantino"), YearStyle::kBizantino);
+  EXPECT_EQ(texts::ReadYearStyle("della Natività"), YearStyle::kNativita);
+  EXPECT_EQ(texts::ReadYearStyle("DELLA NATIVITÀ"), YearStyle::kNativita);
+  EXPECT_EQ(texts::ReadYearStyle("della"), std::nullopt);
   EXPECT_EQ(texts::ReadYearStyle("fiorentina"), std::nullopt);
   EXPECT_EQ(texts::ReadYearStyle(""), std::nullopt);
   for (const YearStyle style : chronology::kYearStyles) {
     EXPECT_EQ(texts::ReadYearStyle(texts::YearStyleWord(style)), style);
+    EXPECT_EQ(texts::ReadYearStyle(texts::YearStyleName(style)), style);
   }
   for (std::int16_t month = 1; month <= 12; ++month) {
     EXPECT_EQ(texts::ReadRomanMonthWord(texts::RomanMonthWord(month, false)), month);

@@ -1,8 +1,9 @@
 // libFuzzer entry for the key decoder: the input bytes choose a terminal (its description, its
 // locale, the test harness's ping) and where the stream is cut into reads, then give the stream
 // itself. The stream decoded whole and decoded in those pieces must give the same keys and
-// pings, each key in PollKey's form, and nothing left waiting after the Esc delay; a broken
-// invariant prints the input and aborts.
+// pings, each key in PollKey's form, nothing left waiting after the Esc delay, and a bounded
+// number of looks per byte (counted by this build of the decoder alone); a broken invariant
+// prints the input and aborts.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +23,7 @@ namespace {
 // in turn; a length of 0 is an empty read and a byte.
 constexpr std::size_t kHeaderBytes = 2;
 constexpr std::size_t kMostCuts = 8;
-constexpr long kLooksPerByte = 4;  // looks at the waiting bytes per byte given, at most
+constexpr long kLooksPerByte = 4;
 constexpr char kPing[] = "\033[5379~";
 
 struct Capability {

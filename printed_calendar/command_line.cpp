@@ -231,7 +231,7 @@ std::string ReadStyledYear(std::int16_t day, std::int16_t month, std::int16_t wr
   const std::int16_t modern = chronology::ModernYear(day, month, written, *style);
   if (modern < kFirstYear || modern > kLastYear) {
     return Filled(Said().styledYearOutOfRange, {{"year", YearWords(written)},
-                                                {"style", texts::YearStyleWord(*style)},
+                                                {"style", texts::YearStyleName(*style)},
                                                 {"modern", YearWords(modern)}});
   }
   year = modern;
@@ -239,7 +239,7 @@ std::string ReadStyledYear(std::int16_t day, std::int16_t month, std::int16_t wr
 }
 
 // Why the Roman date names no day of the year: a bis out of place, a day the reform dropped,
-// or a count the month does not have. written is the Roman date as typed.
+// or a count the month does not have. written is the Roman date as typed, each word cut.
 std::string RomanRefusal(const std::string& written, const chronology::RomanDate& roman,
                          std::int16_t year, calendar_math::JulianDay reform) {
   const auto refused = [&](std::string_view why) {
@@ -280,7 +280,8 @@ std::string RomanRefusal(const std::string& written, const chronology::RomanDate
 }
 
 // Reads a day written the Roman way: [a.d.] [bis] [N|prid] kal|non|id MESE ANNO [EPOCA], the
-// year the one the document writes (in style, when one is given).
+// year the one the document writes (in style, when one is given). N counts from III: II is
+// prid. and the day itself has no count.
 CommandLine ReadRomanDate(const std::vector<std::string_view>& words, CommandLine line,
                           std::optional<chronology::YearStyle> style) {
   std::size_t next = 0;
@@ -292,46 +293,49 @@ CommandLine ReadRomanDate(const std::vector<std::string_view>& words, CommandLin
   const bool bissextile = is(texts::IsBissextileWord);
   next += bissextile ? 1 : 0;
   int count = 1;
+  bool counted = false;  // a number written before the kind, which counts from III
   if (is(texts::IsPridieWord)) {
     count = 2;
     ++next;
   } else if (next < words.size() && !texts::ReadRomanDayWord(words[next])) {
+    counted = true;
     const std::optional<int> numeral = texts::ReadRomanNumeral(words[next]);
     if (!numeral && !IsAllDigits(words[next])) {
-      return Refused(Filled(Said().notANumeral, {{"word", words[next]}}));
+      return Refused(Filled(Said().notANumeral, {{"word", Cut(words[next])}}));
     }
     count = numeral ? *numeral : DigitsValue(words[next]);
     ++next;
   }
   if (next >= words.size() || !texts::ReadRomanDayWord(words[next])) {
-    return Refused(Filled(Said().noRomanDay, {{"word", next < words.size() ? words[next] : ""}}) +
-                   std::string(Said().usageHint));
+    return Refused(
+        Filled(Said().noRomanDay, {{"word", next < words.size() ? Cut(words[next]) : ""}}) +
+        std::string(Said().usageHint));
   }
   const chronology::RomanDay kind = *texts::ReadRomanDayWord(words[next++]);
-  if ((anteDiem || bissextile) && count < 3) {
+  if ((anteDiem || bissextile || counted) && count < 3) {
     return Refused(std::string(Said().anteDiemCount));
   }
   if (next >= words.size()) {
-    return Refused(Filled(Said().missingMonth, {{"word", words[next - 1]}}) +
+    return Refused(Filled(Said().missingMonth, {{"word", Cut(words[next - 1])}}) +
                    std::string(Said().usageHint));
   }
   std::int16_t month = MonthOfWord(words[next]);
   month = month != 0 ? month : texts::ReadRomanMonthWord(words[next]);
   if (month == 0) {
-    return Refused(Filled(Said().badMonthOrLatin, {{"word", words[next]}}));
+    return Refused(Filled(Said().badMonthOrLatin, {{"word", Cut(words[next])}}));
   }
   std::string written;
   for (std::size_t i = 0; i <= next; ++i) {
-    written += (i == 0 ? "" : " ") + std::string(words[i]);
+    written += (i == 0 ? "" : " ") + Cut(words[i]);
   }
   ++next;
   const std::size_t left = words.size() - next;  // ANNO [EPOCA]
   if (left == 0) {
-    return Refused(Filled(Said().missingYear, {{"word", words[next - 1]}}) +
+    return Refused(Filled(Said().missingYear, {{"word", Cut(words[next - 1])}}) +
                    std::string(Said().usageHint));
   }
   if (left > 2) {
-    return Refused(Filled(Said().tooManyWords, {{"word", words[next + 2]}}) +
+    return Refused(Filled(Said().tooManyWords, {{"word", Cut(words[next + 2])}}) +
                    std::string(Said().usageHint));
   }
   bool beforeChrist = false;
@@ -366,15 +370,27 @@ CommandLine ReadRomanDate(const std::vector<std::string_view>& words, CommandLin
   return line;
 }
 
+// Whether the words are a Roman day: a word is kal, non or id, or they start as one does (a.d.,
+// bis, prid, or a Roman count with more words after it), so that a wrong word where kal, non or
+// id goes is named as such.
+bool IsRomanDay(const std::vector<std::string_view>& words) {
+  if (std::any_of(words.begin(), words.end(), [](std::string_view word) {
+        return texts::ReadRomanDayWord(word).has_value();
+      })) {
+    return true;
+  }
+  const std::string_view first = words.front();
+  return texts::IsAnteDiemWord(first) || texts::IsBissextileWord(first) ||
+         texts::IsPridieWord(first) ||
+         (words.size() > 1 && texts::ReadRomanNumeral(first) && MonthOfWord(first) == 0);
+}
+
 // Reads the date words into line: ANNO, MESE ANNO or GIORNO MESE ANNO, and an era after them;
-// or a Roman day when a word is kal, non or id. style, when given, is the style of the day's
-// year.
+// or a Roman day (IsRomanDay). style, when given, is the style of the day's year.
 CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine line,
                      std::optional<chronology::YearStyle> style) {
-  for (const std::string_view word : words) {
-    if (texts::ReadRomanDayWord(word)) {
-      return ReadRomanDate(words, line, style);
-    }
+  if (IsRomanDay(words)) {
+    return ReadRomanDate(words, line, style);
   }
   if (words.size() > kMostWords) {
     return Refused(Filled(Said().tooManyWords, {{"word", Cut(words[kMostWords])}}) +

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "calendar_math/calendar_math.h"
@@ -175,18 +176,24 @@ std::string PrintedYear(std::int16_t year, const PrintStyle& style) {
 }
 
 std::string PrintedThreeMonths(std::int16_t month, std::int16_t year, const PrintStyle& style) {
-  std::vector<std::vector<std::string>> blocks;
+  std::vector<std::pair<std::int16_t, std::int16_t>> shown;  // month, year
   for (int step = -1; step <= 1; ++step) {
     // The month step months away, and its year: -1 from January is the year before's December.
     const int index = year * 12 + (month - 1) + step;  // months since 1 January of year 0
     const int shownYear = index >= 0 ? index / 12 : -((11 - index) / 12);
     const auto shownMonth = static_cast<std::int16_t>(index - shownYear * 12 + 1);
-    if (shownYear < kFirstYear || shownYear > kLastYear) {
-      continue;
+    if (shownYear >= kFirstYear && shownYear <= kLastYear) {
+      shown.emplace_back(shownMonth, static_cast<std::int16_t>(shownYear));
     }
-    const auto y = static_cast<std::int16_t>(shownYear);
-    blocks.push_back(CompactMonth(shownMonth, y,
-                                  MonthTitle(shownMonth) + " " + texts::PlainYearWords(y), style));
+  }
+  // Across the change of era each head names its era, "1 a.C." beside "1 d.C."; elsewhere only
+  // a year before Christ does.
+  const bool acrossEras = shown.front().second < 1 && shown.back().second >= 1;
+  std::vector<std::vector<std::string>> blocks;
+  for (const auto& [m, y] : shown) {
+    blocks.push_back(CompactMonth(
+        m, y, MonthTitle(m) + " " + (acrossEras ? texts::YearWords(y) : texts::PlainYearWords(y)),
+        style));
   }
   return Lines(SideBySide(blocks, CompactWidth(style)));
 }

@@ -53,18 +53,21 @@ std::string ChronologyOfDay(JulianDay jd, JulianDay reform) {
   text += "\n" + std::string(Words().romanDate) +
           texts::RomanDateWords(chronology::RomanDateOf(date, reform)) + "\n";
   std::string indictions;
+  int shown = 0;  // the kinds that had begun by the day
   for (const chronology::IndictionKind kind : chronology::kIndictionKinds) {
     const std::int16_t number = chronology::IndictionOf(jd, kind, reform);
     if (number != 0) {
       indictions += indictions.empty() ? "" : ", ";
       indictions += std::string(texts::IndictionWord(kind)) + " " + texts::RomanNumeral(number);
+      ++shown;
     }
   }
-  if (!indictions.empty()) {
-    text += std::string(Words().indiction) + indictions + "\n";
+  if (shown > 0) {
+    text +=
+        std::string(shown == 1 ? Words().indiction : Words().indictionsLabel) + indictions + "\n";
   }
   for (const chronology::YearStyle style : chronology::kYearStyles) {
-    text += std::string(Words().style) + std::string(texts::YearStyleWord(style)) + ": " +
+    text += std::string(Words().style) + std::string(texts::YearStyleName(style)) + ": " +
             texts::YearWords(chronology::StyledYear(date.day, date.month, date.year, style)) + "\n";
   }
   if (const std::optional<chronology::Feast> feast = chronology::FeastOn(jd, reform)) {

@@ -90,16 +90,19 @@ struct PrintedTexts {
 // of the year styles, indictions and movable feasts in their chronology's order, and the
 // printed lines' labels.
 struct DocumentTexts {
-  std::array<std::string_view, 12> romanMonths;   // "Ian.", January first
-  std::string_view quintilis;                     // July's name before 44 BC: "Quint."
-  std::string_view sextilis;                      // August's before 8 BC: "Sext."
-  std::array<std::string_view, 3> romanDays;      // Kalends, Nones, Ides: "Kal."
+  std::array<std::string_view, 12> romanMonths;  // "Ian.", January first
+  std::string_view quintilis;                    // July's name before 44 BC: "Quint."
+  std::string_view sextilis;                     // August's before 8 BC: "Sext."
+  std::array<std::string_view, 3> romanDays;     // Kalends, Nones, Ides: "Kal."
+  // The Latin words typed after a count for each kind, as documents write them: "kalendas".
+  std::array<std::array<std::string_view, 2>, 3> romanDayLatin;
   std::string_view anteDiem;                      // "a.d."
   std::string_view pridie;                        // "prid."
   std::string_view bissextile;                    // "bis"
   std::array<std::string_view, 3> romanDayNames;  // in a refusal: "calende"
   Article of;                                     // "di febbraio", "d'aprile"
   std::array<std::string_view, 6> styles;         // "comune", YearStyle's order
+  std::array<std::string_view, 6> styleNames;     // as printed: "comune", "della Natività"
   std::string_view nativityPlain;                 // natività typed without its accent
   std::array<std::string_view, 3> indictions;     // "romana", IndictionKind's order
   std::array<std::string_view, 11> feasts;        // "Settuagesima", Feast's order
@@ -107,6 +110,7 @@ struct DocumentTexts {
   std::string_view proleptic;                     // after the week of a Julian day
   std::string_view romanDate;                     // "Data romana: "
   std::string_view indiction;                     // "Indizione: "
+  std::string_view indictionsLabel;               // "Indizioni: ", before two or three
   std::string_view style;                         // "Stile " before the style's name
   std::string_view feast;                         // "Festa mobile: "
   std::string_view letter;                        // "Lettera domenicale: "

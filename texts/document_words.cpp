@@ -62,27 +62,46 @@ std::string RomanNumeral(int n) {
 }
 
 std::optional<int> ReadRomanNumeral(std::string_view word) {
-  constexpr std::size_t kLongestNumeral = 15;  // MMMDCCCLXXXVIII
+  constexpr std::size_t kLongestNumeral = 19;  // MMMDCCCCLXXXXVIIII, and a spare letter
   if (word.empty() || word.size() > kLongestNumeral) {
     return std::nullopt;
   }
   std::string capitals(word);
-  int value = 0;
-  int previous = 0;  // the value of the letter to the right
-  for (auto letter = capitals.rbegin(); letter != capitals.rend(); ++letter) {
-    *letter = *letter >= 'a' && *letter <= 'z' ? static_cast<char>(*letter - 'a' + 'A') : *letter;
-    constexpr std::string_view kLetters = "IVXLCDM";
-    constexpr int kValues[] = {1, 5, 10, 50, 100, 500, 1000};
-    const std::size_t at = kLetters.find(*letter);
-    if (at == std::string_view::npos) {
-      return std::nullopt;
-    }
-    const int letterValue = kValues[at];
-    value += letterValue < previous ? -letterValue : letterValue;
-    previous = std::max(previous, letterValue);
+  for (char& letter : capitals) {
+    letter = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
   }
-  // Each number has one way of writing: a word that is not it ("IIII", "IM") is refused.
-  if (value < 1 || RomanNumeral(value) != capitals) {
+  if (capitals.back() == 'J') {
+    capitals.back() = 'I';  // the final i written long, as in "viij"
+  }
+  // One decimal place at a time, from the thousands: its digit in the letters for one, five and
+  // ten of the place, the longest writing that the word begins with (4 and 9 either way).
+  constexpr std::array<std::string_view, 4> kPlaces = {"M", "CDM", "XLC", "IVX"};
+  constexpr std::array<std::string_view, 12> kDigits = {
+      "", "1", "11", "111", "15", "5", "51", "511", "5111", "1T", "1111", "51111"};
+  constexpr std::array<int, 12> kDigitValues = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 4, 9};
+  std::string_view rest = capitals;
+  int value = 0;
+  for (const std::string_view letters : kPlaces) {
+    const char one = letters[0];
+    const char five = letters.size() > 1 ? letters[1] : '\0';
+    const char ten = letters.size() > 2 ? letters[2] : '\0';
+    std::size_t longest = 0;
+    int digit = 0;
+    for (std::size_t d = 0; d < kDigits.size(); ++d) {
+      std::string written;
+      for (const char mark : kDigits[d]) {
+        written += mark == '1' ? one : mark == '5' ? five : ten;
+      }
+      if (written.find('\0') == std::string::npos && rest.starts_with(written) &&
+          written.size() >= longest) {
+        longest = written.size();
+        digit = kDigitValues[d];
+      }
+    }
+    value = value * 10 + digit;
+    rest.remove_prefix(longest);
+  }
+  if (value < 1 || value > kLargestNumeral || !rest.empty()) {
     return std::nullopt;
   }
   return value;
@@ -136,7 +155,9 @@ bool IsBissextileWord(std::string_view word) {
 std::optional<RomanDay> ReadRomanDayWord(std::string_view word) {
   const std::string folded = Folded(word);
   for (std::size_t kind = 0; kind < Documents().romanDays.size(); ++kind) {
-    if (folded == Folded(Documents().romanDays[kind])) {
+    const auto& latin = Documents().romanDayLatin[kind];
+    if (folded == Folded(Documents().romanDays[kind]) ||
+        std::find(latin.begin(), latin.end(), folded) != latin.end()) {
       return static_cast<RomanDay>(kind);
     }
   }
@@ -170,22 +191,30 @@ std::string_view YearStyleWord(YearStyle style) {
   return Documents().styles[static_cast<std::size_t>(style)];
 }
 
+std::string_view YearStyleName(YearStyle style) {
+  return Documents().styleNames[static_cast<std::size_t>(style)];
+}
+
 std::optional<YearStyle> ReadYearStyle(std::string_view word) {
-  std::string folded(word);
-  for (char& letter : folded) {
-    if (letter >= 'A' && letter <= 'Z') {
-      letter = static_cast<char>(letter - 'A' + 'a');
+  const auto fold = [](std::string_view text) {
+    std::string folded(text);
+    for (char& letter : folded) {
+      if (letter >= 'A' && letter <= 'Z') {
+        letter = static_cast<char>(letter - 'A' + 'a');
+      }
     }
-  }
-  // The one capital the names hold, À, folds as well.
-  if (const std::size_t capital = folded.find("\xC3\x80"); capital != std::string::npos) {
-    folded.replace(capital, 2, "\xC3\xA0");
-  }
+    // The one capital the names hold, À, folds as well.
+    if (const std::size_t capital = folded.find("\xC3\x80"); capital != std::string::npos) {
+      folded.replace(capital, 2, "\xC3\xA0");
+    }
+    return folded;
+  };
+  const std::string folded = fold(word);
   if (folded == Documents().nativityPlain) {
     return YearStyle::kNativita;
   }
   for (const YearStyle style : chronology::kYearStyles) {
-    if (folded == YearStyleWord(style)) {
+    if (folded == YearStyleWord(style) || folded == fold(YearStyleName(style))) {
       return style;
     }
   }

@@ -20,8 +20,9 @@ namespace texts {
 
 // n (1 to 3999) in Roman numerals in capitals ("XV"); empty outside.
 std::string RomanNumeral(int n);
-// The value of a Roman numeral in capitals or small letters, written the one way RomanNumeral
-// writes it ("iv", not "iiii"); nullopt for anything else.
+// The value (1 to 3999) of a Roman numeral in capitals or small letters, as RomanNumeral writes
+// it or as medieval documents do: 4 and 9 of a place added up ("iiii", "viiii", "xxxx") and a
+// final j for i ("viij"); nullopt for anything else ("IIIII", "VX", "IM", "jI").
 std::optional<int> ReadRomanNumeral(std::string_view word);
 
 // The Latin month abbreviation with its dot ("Mart.", "Sept."; "Quint.", "Sext." with oldName).
@@ -33,7 +34,8 @@ std::string RomanDateWords(const chronology::RomanDate& roman);
 bool IsAnteDiemWord(std::string_view word);
 bool IsPridieWord(std::string_view word);
 bool IsBissextileWord(std::string_view word);
-// The kind a word names, in any case and with or without its dot: "kal", "non", "id".
+// The kind a word names, in any case and with or without its dot: "kal", "non", "id", or the
+// Latin word after a count ("kalendas", "kalendis", "nonas", "nonis", "idus", "idibus").
 std::optional<chronology::RomanDay> ReadRomanDayWord(std::string_view word);
 // The month of a Latin abbreviation (ian feb mart apr mai iun iul aug sept oct nov dec, and
 // quint, sext), in any case and with or without its dot; 0 for none.
@@ -41,9 +43,12 @@ std::int16_t ReadRomanMonthWord(std::string_view word);
 // The Kalends, Nones or Ides of a month named in a refusal: "calende di febbraio", "idi d'aprile".
 std::string RomanDayName(chronology::RomanDay kind, std::int16_t month);
 
-// The style's name: comune, natività, fiorentino, pisano, veneto, bizantino.
+// The style's word as --stile takes it: comune, natività, fiorentino, pisano, veneto, bizantino.
 std::string_view YearStyleWord(chronology::YearStyle style);
-// The style a word names: one of those names in any case ("nativita" for natività as well).
+// The style's name as a line or a refusal writes it after "stile": "della Natività", "pisano".
+std::string_view YearStyleName(chronology::YearStyle style);
+// The style a word names: one of its words or names in any case ("nativita" for natività as
+// well).
 std::optional<chronology::YearStyle> ReadYearStyle(std::string_view word);
 // The names a --stile value may take, for a refusal: "comune, natività, ...".
 std::string YearStyleList();

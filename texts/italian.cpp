@@ -73,21 +73,25 @@ constexpr Catalogue kItalian = {
             .quintilis = "Quint.",
             .sextilis = "Sext.",
             .romanDays = {"Kal.", "Non.", "Id."},
+            .romanDayLatin = {{{"kalendas", "kalendis"}, {"nonas", "nonis"}, {"idus", "idibus"}}},
             .anteDiem = "a.d.",
             .pridie = "prid.",
             .bissextile = "bis",
             .romanDayNames = {"calende", "none", "idi"},
             .of = {"di ", "d'"},
             .styles = {"comune", "natività", "fiorentino", "pisano", "veneto", "bizantino"},
+            .styleNames = {"comune", "della Natività", "fiorentino", "pisano", "veneto",
+                           "bizantino"},
             .nativityPlain = "nativita",
             .indictions = {"romana", "greca", "bedana"},
             .feasts = {"Settuagesima", "Mercoledì delle Ceneri", "Domenica delle Palme",
                        "Giovedì santo", "Venerdì santo", "Pasqua", "Lunedì dell'Angelo",
                        "Ascensione", "Pentecoste", "Santissima Trinità", "Corpus Domini"},
             .isoWeek = "Settimana ISO: ",
-            .proleptic = " (dalla data gregoriana prolettica)",
+            .proleptic = " (calcolata sulla data gregoriana prolettica)",
             .romanDate = "Data romana: ",
             .indiction = "Indizione: ",
+            .indictionsLabel = "Indizioni: ",
             .style = "Stile ",
             .feast = "Festa mobile: ",
             .letter = "Lettera domenicale: ",
@@ -186,28 +190,30 @@ constexpr Catalogue kItalian = {
             .outputClosed = "l'uscita standard è chiusa",
             .inputOutputError = "errore di ingresso/uscita",
             .badStyle = "stile non riconosciuto \"{word}\" (si accettano: {styles})",
-            .styleNeedsADay = "--stile vale solo per un giorno (GIORNO MESE ANNO): un anno in "
+            .styleNeedsADay = "--stile vale solo con un giorno (GIORNO MESE ANNO): l'anno di uno "
                               "stile sta a cavallo di due anni comuni",
-            .styleWithDayNumber = "--stile legge l'anno scritto di una data, e --gg non ne ha",
-            .styledYearOutOfRange = "anno fuori dall'intervallo: {year} nello stile {style} è per "
-                                    "questo giorno il {modern}, e il calendario va dal 4713 "
-                                    "a.C. al 3000 d.C.",
+            .styleWithDayNumber = "--stile non va con --gg: un giorno giuliano non ha un anno "
+                                  "scritto in uno stile",
+            .styledYearOutOfRange = "anno fuori dall'intervallo: per questo giorno il {year} "
+                                    "nello stile {style} è il {modern}, e il calendario va dal "
+                                    "4713 a.C. al 3000 d.C.",
             .styledYears = "{letter} va da 1 a {last}",
-            .badDayNumber = "giorno giuliano non valido \"{word}\": un numero da 0 a {last}",
+            .badDayNumber = "giorno giuliano non valido \"{word}\": deve essere un numero da 0 a "
+                            "{last}",
             .dayNumberWithDate = "--gg non va con una data: \"{word}\" in più",
             .notANumeral = "data romana non valida: \"{word}\" non è un numero romano (come "
                            "VIII) né prid",
-            .noRomanDay = "data romana non valida: \"{word}\" dove va kal, non o id",
-            .anteDiemCount = "data romana non valida: a.d. vuole un numero da III in su (il "
-                             "giorno prima si scrive prid)",
+            .noRomanDay = "data romana non valida: al posto di \"{word}\" ci vuole kal, non o id",
+            .anteDiemCount = "data romana non valida: i giorni si contano da III in su (il giorno "
+                             "prima si scrive prid, il giorno stesso senza numero)",
             .missingMonth = "manca il mese dopo \"{word}\"",
             .badMonthOrLatin = "mese non riconosciuto \"{word}\": gen feb mar apr mag giu lug "
                                "ago set ott nov dic, o ian feb mart apr mai iun iul aug sept "
                                "oct nov dec",
             .badRomanDate = "data romana non valida \"{word}\": {why}",
             .bissextileOutOfPlace = "bis si scrive solo in a.d. bis VI Kal. Mart.",
-            .bissextileInCommonYear = "a.d. bis VI Kal. Mart. c'è solo in un anno bisestile",
-            .romanCountTooLong = "prima delle {days} si conta da {longest} a prid.",
+            .bissextileInCommonYear = "a.d. bis VI Kal. Mart. c'è solo negli anni bisestili",
+            .romanCountTooLong = "prima delle {days} i giorni vanno da a.d. {longest} a prid.",
         },
 };
 

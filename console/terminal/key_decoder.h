@@ -83,7 +83,7 @@ class KeyDecoder {
   String string_ = String::kNone;
   std::size_t stringLength_ = 0;  // bytes of the control string swallowed so far
   long pings_ = 0;
-  long looks_ = 0;  // counted only in the fuzzer's build (kCountLooks)
+  long looks_ = 0;  // counted in the fuzzer's build only
 };
 
 // The Esc delay in milliseconds for the value of ESCDELAY (nullptr when unset): a whole number

@@ -25,6 +25,9 @@ const std::string kLicencePlain =
     "Copyright (c) 2026 gli autori di calendario\n"
     "Licenza MIT: e' software libero, senza alcuna garanzia.\n";
 const std::string kHint = " (per l'uso: calendario --help)";
+const std::string kCountsFromThree =
+    "data romana non valida: i giorni si contano da III in su (il giorno prima si scrive prid, "
+    "il giorno stesso senza numero)";
 
 using Variables = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
@@ -193,17 +196,19 @@ TEST(CommandLine, PrintsADayWithItsAccentsAsTheLocaleAllows) {
        std::nullopt,
        "gioved\xC3\xAC 4 ottobre 1582 d.C.\nCalendario in vigore: giuliano\nGiorno giuliano: "
        "2299160\nGiorno dell'anno: 277\n14 ottobre 1582 nel calendario gregoriano\n"
-       "Settimana ISO: 1582-W41 (dalla data gregoriana prolettica)\nData romana: a.d. IV Non. "
-       "Oct.\nIndizione: romana X, greca XI, bedana XI\nStile comune: 1582 d.C.\nStile "
-       "nativit\xC3\xA0: 1582 d.C.\nStile fiorentino: 1582 d.C.\nStile pisano: 1583 d.C.\nStile "
+       "Settimana ISO: 1582-W41 (calcolata sulla data gregoriana prolettica)\nData romana: a.d. IV "
+       "Non. "
+       "Oct.\nIndizioni: romana X, greca XI, bedana XI\nStile comune: 1582 d.C.\nStile "
+       "della Nativit\xC3\xA0: 1582 d.C.\nStile fiorentino: 1582 d.C.\nStile pisano: 1583 "
+       "d.C.\nStile "
        "veneto: 1582 d.C.\nStile bizantino: 1583 d.C.\nLettere domenicali: G, poi C\nNumero d'oro: "
        "6\n"},
       {{"--riforma", "RU", "14", "2", "1918"},
        "C",
        "giovedi' 14 febbraio 1918 d.C.\nCalendario in vigore: gregoriano\nGiorno giuliano: "
        "2421639\nGiorno dell'anno: 32\n1 febbraio 1918 nel calendario giuliano\nSettimana ISO: "
-       "1918-W07\nData romana: a.d. XVI Kal. Mart.\nIndizione: romana I, greca I, bedana "
-       "I\nStile comune: 1918 d.C.\nStile nativita': 1918 d.C.\nStile fiorentino: 1917 "
+       "1918-W07\nData romana: a.d. XVI Kal. Mart.\nIndizioni: romana I, greca I, bedana "
+       "I\nStile comune: 1918 d.C.\nStile della Nativita': 1918 d.C.\nStile fiorentino: 1917 "
        "d.C.\nStile pisano: 1918 d.C.\nStile veneto: 1917 d.C.\nStile bizantino: 1918 "
        "d.C.\nLettere domenicali: G, poi F\nNumero d'oro: 19\n"},
   };
@@ -225,6 +230,7 @@ TEST(CommandLine, TheDocumentFormsPrintTheDayTheyName) {
       {{"--stile", "fiorentino", "26", "feb", "1265"}, {"26", "feb", "1266"}},
       {{"--stile=pisano", "1", "ott", "1127"}, {"1", "ott", "1126"}},
       {{"--stile", "NATIVITA", "25", "12", "1301"}, {"25", "dic", "1300"}},
+      {{"--stile", "della Natività", "25", "12", "1301"}, {"25", "dic", "1300"}},
       {{"--stile", "fiorentino", "11", "feb", "1731", "--riforma", "GB"},
        {"--riforma", "GB", "11", "feb", "1732"}},
       {{"VIII", "kal", "feb", "1266"}, {"25", "gen", "1266"}},
@@ -233,6 +239,18 @@ TEST(CommandLine, TheDocumentFormsPrintTheDayTheyName) {
       {{"prid", "non", "quint", "45", "a"}, {"6", "lug", "45", "A"}},
       {{"--stile", "pisano", "kal", "oct", "1127"}, {"1", "ott", "1126"}},
       {{"a.d.", "bis", "VI", "kal", "mart", "1300"}, {"25", "feb", "1300"}},
+      // The medieval numerals, and the Latin words after a count.
+      {{"IIII", "kal", "feb", "2000"}, {"29", "gen", "2000"}},
+      {{"VIIII", "kal", "feb", "2000"}, {"24", "gen", "2000"}},
+      {{"iiij", "kal", "feb", "2000"}, {"29", "gen", "2000"}},
+      {{"viij", "Kal.", "feb", "2000"}, {"25", "gen", "2000"}},
+      {{"a.d.", "XIIII", "kal", "feb", "2000"}, {"19", "gen", "2000"}},
+      {{"VIII", "kalendas", "feb", "1266"}, {"25", "gen", "1266"}},
+      {{"kalendis", "oct", "1127"}, {"1", "ott", "1127"}},
+      {{"III", "nonas", "apr", "2000"}, {"3", "apr", "2000"}},
+      {{"prid", "nonis", "apr", "2000"}, {"4", "apr", "2000"}},
+      {{"a.d.", "iiij", "idus", "sept", "2000"}, {"10", "set", "2000"}},
+      {{"idibus", "mart", "44", "a"}, {"15", "mar", "44", "A"}},
       {{"--gg", "2299161"}, {"15", "ott", "1582"}},
       {{"--gg=0"}, {"1", "gen", "4713", "A"}},
       {{"--riforma", "GB", "--gg", "2361222"}, {"--riforma", "GB", "14", "set", "1752"}},
@@ -519,36 +537,56 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        {},
        "stile non riconosciuto \"senese\" (si accettano: comune, nativit\xC3\xA0, fiorentino, "
        "pisano, veneto, bizantino)"},
+      {{"--stile=" + std::string(41, 's'), "1", "1", "1300"},
+       {},
+       "stile non riconosciuto \"" + std::string(40, 's') +
+           "\xE2\x80\xA6\" (si accettano: comune, nativit\xC3\xA0, fiorentino, pisano, veneto, "
+           "bizantino)"},
+      {{"--gg", std::string(41, '9')},
+       {},
+       "giorno giuliano non valido \"" + std::string(40, '9') +
+           "\xE2\x80\xA6\": deve essere un numero da 0 a 2817152"},
+      {{"--gg", "5", std::string(41, 'x')},
+       {},
+       "--gg non va con una data: \"" + std::string(40, 'x') + "\xE2\x80\xA6\" in pi\xC3\xB9" +
+           kHint},
       {{"--stile"}, {}, "manca il valore di --stile" + kHint},
       {{"--stile", "pisano", "ott", "1127"},
        {},
-       "--stile vale solo per un giorno (GIORNO MESE ANNO): un anno in stile sta a cavallo di "
-       "due anni comuni"},
+       "--stile vale solo con un giorno (GIORNO MESE ANNO): l'anno di uno stile sta a cavallo "
+       "di due anni comuni"},
       {{"--stile=veneto", "1774"},
        {},
-       "--stile vale solo per un giorno (GIORNO MESE ANNO): un anno in stile sta a cavallo di "
-       "due anni comuni"},
+       "--stile vale solo con un giorno (GIORNO MESE ANNO): l'anno di uno stile sta a cavallo "
+       "di due anni comuni"},
       {{"--stile", "fiorentino", "1", "gen", "3000"},
        {},
-       "anno fuori dall'intervallo: 3000 d.C. nello stile fiorentino \xC3\xA8 per questo giorno il "
+       "anno fuori dall'intervallo: per questo giorno il 3000 d.C. nello stile fiorentino \xC3\xA8 "
+       "il "
        "3001 d.C., e il calendario va dal 4713 a.C. al 3000 d.C."},
+      {{"--stile", "nativita", "25", "dic", "4713", "A"},
+       {},
+       "anno fuori dall'intervallo: per questo giorno il 4713 a.C. nello stile della "
+       "Nativit\xC3\xA0 \xC3\xA8 il 4714 a.C., e il calendario va dal 4713 a.C. al 3000 d.C."},
       {{"--stile", "pisano", "1", "gen", "3002"},
        {},
        "anno fuori dall'intervallo \"3002\": con l'epoca D va da 1 a 3001"},
       {{"XX", "kal", "feb", "1266"},
        {},
-       "data romana non valida \"XX kal feb\": prima delle calende di febbraio si conta da XIX "
-       "a prid."},
+       "data romana non valida \"XX kal feb\": prima delle calende di febbraio i giorni vanno da "
+       "a.d. XIX a prid."},
       {{"VII", "non", "apr", "1266"},
        {},
-       "data romana non valida \"VII non apr\": prima delle none d'aprile si conta da IV a prid."},
+       "data romana non valida \"VII non apr\": prima delle none d'aprile i giorni vanno da a.d. "
+       "IV a prid."},
       {{"IX", "id", "mar", "1266"},
        {},
-       "data romana non valida \"IX id mar\": prima delle idi di marzo si conta da VIII a prid."},
+       "data romana non valida \"IX id mar\": prima delle idi di marzo i giorni vanno da a.d. VIII "
+       "a prid."},
       {{"a.d.", "bis", "VI", "kal", "mar", "2001"},
        {},
        "data romana non valida \"a.d. bis VI kal mar\": a.d. bis VI Kal. Mart. c'\xC3\xA8 solo "
-       "in un anno bisestile"},
+       "negli anni bisestili"},
       {{"--riforma", "DE", "a.d.", "bis", "VI", "kal", "mart", "1700"},
        {},
        "il 25 febbraio 1700 d.C. non esiste: al 18 febbraio segue il 1\xC2\xBA marzo"},
@@ -556,14 +594,40 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        {},
        "data romana non valida \"bis V kal mar\": bis si scrive solo in a.d. bis VI Kal. Mart."},
       {{"non", "oct", "1582"}, {}, "il 7 ottobre 1582 d.C. non esiste: al 4 ottobre segue il 15"},
-      {{"IIII", "kal", "feb", "1266"},
+      {{"IIIII", "kal", "feb", "1266"},
        {},
-       "data romana non valida: \"IIII\" non \xC3\xA8 un numero romano (come VIII) n\xC3\xA9 "
+       "data romana non valida: \"IIIII\" non \xC3\xA8 un numero romano (come VIII) n\xC3\xA9 "
        "prid"},
-      {{"a.d.", "kal", "feb", "1266"},
+      {{"VIIII", "non", "apr", "2000"},
        {},
-       "data romana non valida: a.d. vuole un numero da III in su (il giorno prima si scrive "
-       "prid)"},
+       "data romana non valida \"VIIII non apr\": prima delle none d'aprile i giorni vanno da a.d. "
+       "IV a "
+       "prid."},
+      {{"viiij", "id", "feb", "2000"},
+       {},
+       "data romana non valida \"viiij id feb\": prima delle idi di febbraio i giorni vanno da "
+       "a.d. VIII a "
+       "prid."},
+      // I and II are no counts: II is prid., the day itself has none.
+      {{"II", "kal", "feb", "2000"}, {}, kCountsFromThree},
+      {{"I", "non", "mar", "2000"}, {}, kCountsFromThree},
+      {{"ij", "kal", "feb", "2000"}, {}, kCountsFromThree},
+      {{"a.d.", "II", "id", "mar", "2000"}, {}, kCountsFromThree},
+      // Words that start as a Roman day name the word where kal, non or id goes.
+      {{"prid", "foo", "feb", "2000"},
+       {},
+       "data romana non valida: al posto di \"foo\" ci vuole kal, non o id" + kHint},
+      {{"a.d.", "VIII", "foo", "feb", "2000"},
+       {},
+       "data romana non valida: al posto di \"foo\" ci vuole kal, non o id" + kHint},
+      {{"VIII", "foo", "feb", "2000"},
+       {},
+       "data romana non valida: al posto di \"foo\" ci vuole kal, non o id" + kHint},
+      {{"VIII", std::string(41, 'x'), "feb", "2000"},
+       {},
+       "data romana non valida: al posto di \"" + std::string(40, 'x') +
+           "\xE2\x80\xA6\" ci vuole kal, non o id" + kHint},
+      {{"a.d.", "kal", "feb", "1266"}, {}, kCountsFromThree},
       {{"VIII", "kal"}, {}, "manca il mese dopo \"kal\"" + kHint},
       {{"VIII", "kal", "feb"}, {}, "manca l'anno dopo il mese \"feb\"" + kHint},
       {{"VIII", "kal", "xyz", "1266"},
@@ -575,17 +639,41 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        "troppi argomenti: \"X\" in pi\xC3\xB9" + kHint},
       {{"VIII", "feb", "kal", "1266"},
        {},
-       "data romana non valida: \"feb\" dove va kal, non o id" + kHint},
-      {{"--gg", "2817153"}, {}, "giorno giuliano non valido \"2817153\": un numero da 0 a 2817152"},
-      {{"--gg=-1"}, {}, "giorno giuliano non valido \"-1\": un numero da 0 a 2817152"},
+       "data romana non valida: al posto di \"feb\" ci vuole kal, non o id" + kHint},
+      // Every word of a Roman day that is refused is cut as the others are.
+      {{std::string(5000, 'x'), "kal", "feb", "2000"},
+       {},
+       "data romana non valida: \"" + std::string(40, 'x') +
+           "\xE2\x80\xA6\" non \xC3\xA8 un numero romano (come VIII) n\xC3\xA9 prid"},
+      {{std::string(41, '9'), "kal", "feb", "2000"},
+       {},
+       "data romana non valida \"" + std::string(40, '9') +
+           "\xE2\x80\xA6 kal feb\": prima delle calende di febbraio i giorni vanno da a.d. XIX a "
+           "prid."},
+      {{"VIII", "kal", std::string(41, 'x'), "2000"},
+       {},
+       "mese non riconosciuto \"" + std::string(40, 'x') +
+           "\xE2\x80\xA6\": gen feb mar apr mag giu lug ago set ott nov dic, o ian feb mart apr "
+           "mai iun iul aug sept oct nov dec"},
+      {{"VIII", "kal", "feb", "2000", "D", std::string(41, 'x')},
+       {},
+       "troppi argomenti: \"" + std::string(40, 'x') + "\xE2\x80\xA6\" in pi\xC3\xB9" + kHint},
+      {{"VIII", "kal", "feb", std::string(41, 'x'), "D"},
+       {},
+       "anno non valido \"" + std::string(40, 'x') +
+           "\xE2\x80\xA6\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C."},
+      {{"--gg", "2817153"},
+       {},
+       "giorno giuliano non valido \"2817153\": deve essere un numero da 0 a 2817152"},
+      {{"--gg=-1"}, {}, "giorno giuliano non valido \"-1\": deve essere un numero da 0 a 2817152"},
       {{"--gg", "999999999999"},
        {},
-       "giorno giuliano non valido \"999999999999\": un numero da 0 a 2817152"},
+       "giorno giuliano non valido \"999999999999\": deve essere un numero da 0 a 2817152"},
       {{"--gg"}, {}, "manca il valore di --gg" + kHint},
       {{"--gg", "5", "1582"}, {}, "--gg non va con una data: \"1582\" in pi\xC3\xB9" + kHint},
       {{"--stile", "veneto", "--gg", "5"},
        {},
-       "--stile legge l'anno scritto di una data, e --gg non ne ha"},
+       "--stile non va con --gg: un giorno giuliano non ha un anno scritto in uno stile"},
       {{"ott", "1582"},
        {{"CALENDARIO_RIFORMA", "1500-01-01"}},
        "CALENDARIO_RIFORMA: riforma non riconosciuta \"1500-01-01\" (si accettano: IT ES PT PL "

@@ -84,6 +84,10 @@ TEST(PrintedCalendar, MatchesTheGoldenTexts) {
        printed_calendar::PrintedThreeMonths(12, 2024, weeks)},
       {"printed_three_months_january_2025", printed_calendar::PrintedThreeMonths(1, 2025, utf8)},
       {"printed_three_months_october_1582", printed_calendar::PrintedThreeMonths(10, 1582, utf8)},
+      // Across the change of era each head has its era.
+      {"printed_three_months_december_1_bc", printed_calendar::PrintedThreeMonths(12, 0, utf8)},
+      {"printed_three_months_january_1_ad_monday",
+       printed_calendar::PrintedThreeMonths(1, 1, monday)},
       {"printed_three_months_september_1752_gb",
        printed_calendar::PrintedThreeMonths(9, 1752, britain)},
       // At the ends of the range only the months in it.

@@ -57,6 +57,29 @@ TEST(PrintedChronology, DaysMatchTheGoldenTexts) {
   }
 }
 
+// The day's indictions after "Indizione:" when one kind has begun, "Indizioni:" when more have.
+TEST(PrintedChronology, TheDaysIndictionsAfterTheirLabel) {
+  const struct {
+    std::int16_t day, month, year;
+    const char* line;  // "" for none
+  } rows[] = {
+      {31, 8, 312, ""},
+      {1, 9, 312, "Indizione: greca I\n"},
+      {23, 9, 312, "Indizione: greca I\n"},
+      {24, 9, 312, "Indizioni: greca I, bedana I\n"},
+      {1, 1, 313, "Indizioni: romana I, greca I, bedana I\n"},
+      {26, 2, 1266, "Indizioni: romana IX, greca IX, bedana IX\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.day << "/" << row.month << "/" << row.year);
+    const JulianDay jd = calendar_math::JulianDayOf({row.day, row.month, row.year});
+    const std::string text = printed_calendar::ChronologyOfDay(jd, calendar_math::kDefaultReform);
+    const std::size_t at = text.find("Indizion");
+    const std::size_t end = text.find('\n', at);
+    EXPECT_EQ(at == std::string::npos ? "" : text.substr(at, end + 1 - at), row.line) << text;
+  }
+}
+
 TEST(PrintedChronology, TheYearsLinesForEachKindOfYear) {
   EXPECT_EQ(printed_calendar::ChronologyOfYear(2024, calendar_math::kDefaultReform),
             "Pasqua: domenica 31 marzo\n"

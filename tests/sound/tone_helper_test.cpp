@@ -3,11 +3,14 @@
 // helper is gone once the program has ended whichever way it ended, and a program without its
 // helper beside it rings the bell instead. The helper is found by a variable that only this test's
 // runs carry, which it inherits.
+#include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +18,6 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "test_kit/pty_harness.h"
@@ -30,9 +32,9 @@ constexpr char kMarkName[] = "CALENDARIO_TONE_TEST_MARK";
 constexpr auto kGoneWithin = 2s;
 
 // The processes whose environment carries the mark: the program and its helper.
-int ProcessesWithMark(const std::string& mark) {
+std::vector<pid_t> ProcessesWithMark(const std::string& mark) {
   const std::string entry = std::string(kMarkName) + "=" + mark;
-  int count = 0;
+  std::vector<pid_t> marked;
   for (const fs::directory_entry& process : fs::directory_iterator("/proc")) {
     std::ifstream in(process.path() / "environ", std::ios::binary);
     std::ostringstream environment;
@@ -41,20 +43,29 @@ int ProcessesWithMark(const std::string& mark) {
       environment << in.rdbuf();
     }
     if (environment.str().find('\0' + entry + '\0') != std::string::npos) {
-      ++count;
+      marked.push_back(static_cast<pid_t>(std::stol(process.path().filename().string())));
     }
   }
-  return count;
+  return marked;
 }
 
-// Whether the marked processes come down to count within kGoneWithin.
-bool ComesDownTo(const std::string& mark, int count) {
+// Whether every marked process is gone within kGoneWithin: each is waited for on a descriptor
+// of its own (a pidfd), which becomes readable as it ends.
+bool AllGone(const std::string& mark) {
   const auto deadline = std::chrono::steady_clock::now() + kGoneWithin;
-  while (ProcessesWithMark(mark) != count) {
-    if (std::chrono::steady_clock::now() > deadline) {
+  for (const pid_t pid : ProcessesWithMark(mark)) {
+    const int process = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    if (process < 0) {
+      continue;  // gone since it was listed
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd ended{process, POLLIN, 0};
+    const int ready = poll(&ended, 1, static_cast<int>(std::max<long>(left.count(), 0)));
+    close(process);
+    if (ready != 1) {
       return false;
     }
-    std::this_thread::sleep_for(10ms);
   }
   return true;
 }
@@ -88,18 +99,18 @@ TEST(ToneHelper, StartsAtTheFirstToneOnceAndIsGoneOnEveryWayOut) {
     pty_harness::PtyProgram program(Marked(CALENDARIO_BINARY, mark));
     ASSERT_TRUE(program.WaitForIdle());
     ASSERT_TRUE(program.SendAndWait("ott\r"));
-    EXPECT_EQ(ProcessesWithMark(mark), 1) << "a helper before the first tone";
+    EXPECT_EQ(ProcessesWithMark(mark).size(), 1u) << "a helper before the first tone";
     for (int refused = 0; refused < 3; ++refused) {
       ASSERT_TRUE(program.SendAndWait("x"));  // a letter in the year field: the error tone
     }
     EXPECT_EQ(program.BellCount(), 0) << "the null device took the tones";
-    EXPECT_EQ(ProcessesWithMark(mark), 2) << "one helper for every tone";
+    EXPECT_EQ(ProcessesWithMark(mark).size(), 2u) << "one helper for every tone";
     const fs::path tasks = fs::path("/proc") / std::to_string(program.Pid()) / "task";
     EXPECT_EQ(std::distance(fs::directory_iterator(tasks), fs::directory_iterator()), 1)
         << "the program runs on one thread";
     c.leave(program);
     program.WaitForExit();
-    EXPECT_TRUE(ComesDownTo(mark, 0)) << "the helper outlived the program";
+    EXPECT_TRUE(AllGone(mark)) << "the helper outlived the program";
   }
 }
 

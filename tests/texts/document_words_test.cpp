@@ -23,8 +23,38 @@ TEST(DocumentWords, EveryRomanNumeralReadsBackInEitherCase) {
   }
   EXPECT_EQ(texts::RomanNumeral(0), "");
   EXPECT_EQ(texts::RomanNumeral(4000), "");
-  for (const char* word : {"", "IIII", "VX", "IC", "XM", "MMMM", "VV", "A", "X1", "IVI", "-V"}) {
+  for (const char* word : {"", "IIIII", "VX", "IC", "XM", "MMMM", "VV", "A", "X1", "IVI", "-V",
+                           "VIIIII", "IIIIV", "jI", "IJI", "VJV", "J5"}) {
     EXPECT_EQ(texts::ReadRomanNumeral(word), std::nullopt) << word;
+  }
+}
+
+// The forms medieval documents write: 4 and 9 of a place added up, a final j for i.
+TEST(DocumentWords, MedievalNumeralsReadAsWritten) {
+  const struct {
+    const char* word;
+    int value;
+  } rows[] = {
+      {"IIII", 4},
+      {"VIIII", 9},
+      {"XIIII", 14},
+      {"XVIIII", 19},
+      {"iiij", 4},
+      {"viij", 8},
+      {"IIIJ", 4},
+      {"xij", 12},
+      {"j", 1},
+      {"ij", 2},
+      {"XXXX", 40},
+      {"LXXXX", 90},
+      {"CCCC", 400},
+      {"DCCCC", 900},
+      {"XLVIIII", 49},
+      {"XXXXIX", 49},
+      {"MCCCCLXXXXVIIIJ", 1499},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(texts::ReadRomanNumeral(row.word), row.value) << row.word;
   }
 }
 
@@ -56,10 +86,14 @@ TEST(DocumentWords, TheWordsAUserTypesAreReadBack) {
   EXPECT_EQ(texts::ReadYearStyle("NATIVITÀ"), YearStyle::kNativita);
   EXPECT_EQ(texts::ReadYearStyle("nativita"), YearStyle::kNativita);
   EXPECT_EQ(texts::ReadYearStyle("Bizantino"), YearStyle::kBizantino);
+  EXPECT_EQ(texts::ReadYearStyle("della Natività"), YearStyle::kNativita);
+  EXPECT_EQ(texts::ReadYearStyle("DELLA NATIVITÀ"), YearStyle::kNativita);
+  EXPECT_EQ(texts::ReadYearStyle("della"), std::nullopt);
   EXPECT_EQ(texts::ReadYearStyle("fiorentina"), std::nullopt);
   EXPECT_EQ(texts::ReadYearStyle(""), std::nullopt);
   for (const YearStyle style : chronology::kYearStyles) {
     EXPECT_EQ(texts::ReadYearStyle(texts::YearStyleWord(style)), style);
+    EXPECT_EQ(texts::ReadYearStyle(texts::YearStyleName(style)), style);
   }
   for (std::int16_t month = 1; month <= 12; ++month) {
     EXPECT_EQ(texts::ReadRomanMonthWord(texts::RomanMonthWord(month, false)), month);
@@ -71,6 +105,19 @@ TEST(DocumentWords, TheWordsAUserTypesAreReadBack) {
   EXPECT_EQ(texts::ReadRomanDayWord("NON"), RomanDay::kNonae);
   EXPECT_EQ(texts::ReadRomanDayWord("id."), RomanDay::kIdus);
   EXPECT_EQ(texts::ReadRomanDayWord("ides"), std::nullopt);
+  const struct {
+    const char* word;
+    RomanDay kind;
+  } latin[] = {
+      {"kalendas", RomanDay::kKalendae}, {"Kalendis", RomanDay::kKalendae},
+      {"kal.", RomanDay::kKalendae},     {"NONAS", RomanDay::kNonae},
+      {"nonis", RomanDay::kNonae},       {"idus", RomanDay::kIdus},
+      {"Idibus.", RomanDay::kIdus},
+  };
+  for (const auto& row : latin) {
+    EXPECT_EQ(texts::ReadRomanDayWord(row.word), row.kind) << row.word;
+  }
+  EXPECT_EQ(texts::ReadRomanDayWord("kalend"), std::nullopt);
 }
 
 TEST(DocumentWords, IsoWeeksWithFourDigitsAndTheirSign) {

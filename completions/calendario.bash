@@ -1,8 +1,9 @@
 # Bash completion for calendario: its options (long ones also after any unambiguous prefix,
 # and as --option=value), the values of --riforma (country codes, giuliano, gregoriano) and of
 # --stile (the year styles), the month words in full and abbreviated, and the Roman day's
-# kal, non and id (after its count, or begun), with the Latin months after them. Words are
-# matched in any case, as the program reads them.
+# kal, non and id (after its count, or begun; after a count also kalendas, nonis and the
+# like), with the Latin months after them. Words are matched in any case, as the program
+# reads them.
 # Installed as share/bash-completion/completions/calendario, where bash-completion loads it
 # on the first <Tab> after "calendario"; it needs nothing from bash-completion itself.
 
@@ -15,15 +16,16 @@ _calendario_months=(gen feb mar apr mag giu lug ago set ott nov dic
   gennaio febbraio marzo aprile maggio giugno luglio agosto settembre ottobre novembre
   dicembre)
 _calendario_roman_days=(kal non id)
+_calendario_latin_days=(kalendas kalendis nonas nonis idus idibus)
 _calendario_latin_months=(ian feb mart apr mai iun iul aug sept oct nov dec)
 
 # _calendario_offer PREFIX WORD...: puts into COMPREPLY each WORD that begins with PREFIX,
-# small and capital letters counting the same.
+# small and capital letters counting the same, once (feb and apr are Italian and Latin).
 _calendario_offer() {
   local prefix=${1,,} word
   shift
   for word in "$@"; do
-    if [[ ${word,,} == "$prefix"* ]]; then
+    if [[ ${word,,} == "$prefix"* && " ${COMPREPLY[*]} " != *" $word "* ]]; then
       COMPREPLY+=("$word")
     fi
   done
@@ -88,13 +90,18 @@ _calendario() {
     return
   fi
 
-  # A Roman day's count ("VIII", "prid", "a.d.") comes before kal, non or id.
-  if [[ ${prev,,} =~ ^(a\.?d\.?|prid\.?|[ivxl]+)$ ]]; then
+  # A Roman day's count ("VIII", "viij", "prid", "a.d.") comes before kal, non or id, which
+  # after a count may also be the Latin words.
+  if [[ ${prev,,} =~ ^(a\.?d\.?|prid\.?)$ ]]; then
     _calendario_offer "$cur" "${_calendario_roman_days[@]}"
     return
   fi
+  if [[ ${prev,,} =~ ^[ivxlj]+$ ]]; then
+    _calendario_offer "$cur" "${_calendario_roman_days[@]}" "${_calendario_latin_days[@]}"
+    return
+  fi
   # After kal, non or id the month, which may be Latin.
-  if [[ ${prev,,} =~ ^(kal|non|id)\.?$ ]]; then
+  if [[ ${prev,,} =~ ^(kal|non|id)\.?$ || " ${_calendario_latin_days[*]} " == *" ${prev,,} "* ]]; then
     _calendario_offer "$cur" "${_calendario_months[@]}" "${_calendario_latin_months[@]}"
     return
   fi

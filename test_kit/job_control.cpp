@@ -27,6 +27,11 @@ constexpr char kShell[] = R"(
       next if waitpid($job, WUNTRACED) != $job;
       my $status = ${^CHILD_ERROR_NATIVE};
       if (WIFSTOPPED($status)) {
+        if ($background && $ENV{JOB_KILL}) {
+          kill $ENV{JOB_KILL}, $job;  # as a shell's kill does to a stopped job: then SIGCONT
+          kill 'CONT', $job;
+          next;
+        }
         if ($background) {
           $background = 0;
           foreground($job);
@@ -51,6 +56,7 @@ Options UnderJobControl(const Options& options, const JobShell& shell) {
   SetVariable(run.env, "JOB_STOPPED", shell.stopped);
   SetVariable(run.env, "JOB_CONTINUE", shell.continueStopped ? "1" : "");
   SetVariable(run.env, "JOB_BACKGROUND", shell.background ? "1" : "");
+  SetVariable(run.env, "JOB_KILL", shell.killInBackground);
   return run;
 }
 

@@ -22,6 +22,9 @@ struct JobShell {
   // The job started in the background ("program &"): given the terminal and continued, as fg
   // does, only once it has stopped for wanting it (SIGTTOU); that stop is not reported.
   bool background = false;
+  // With background: instead of the foreground, the stopped job gets this signal (its name,
+  // such as "TERM") and SIGCONT, as a shell's kill does to a stopped job.
+  std::string killInBackground;
 };
 
 // options' program run as a job of shell; the shell ends with the job's status (128 + signal

@@ -172,20 +172,23 @@ int RunOnTerminal(const std::function<int()>& program, const Notices& notices, b
                    description.Problem()->c_str());
       return kRefused;
     }
-    TerminalModes modes(saved);
-    TerminalSignals::SetResetBytes(modes.ResetBytes());
-    // Started in the background, the process stops in Enter until it is in the foreground;
-    // the continue that brought it there has nothing to bring back.
-    modes.Enter();
-    TerminalSignals::ForgetContinued();
-    TerminalDevice device(utf8, signals, modes, notices);
-    InstalledDevice installed(device);
-    try {
-      status = program();
-    } catch (const ProgramEnd& end) {
-      endingSignal = end.signal;  // 0: Esc on the notice, status 0
-    } catch (...) {
-      failure = std::current_exception();
+    // Started in the background, the process waits stopped until it is in the foreground, so
+    // that nothing is set or sent before; the continue that brought it there has nothing to
+    // bring back. Killed while it waits, it ends with nothing to restore.
+    if (TerminalSignals::WaitForForeground()) {
+      TerminalModes modes(saved);
+      TerminalSignals::SetResetBytes(modes.ResetBytes());
+      modes.Enter();
+      TerminalSignals::ForgetContinued();
+      TerminalDevice device(utf8, signals, modes, notices);
+      InstalledDevice installed(device);
+      try {
+        status = program();
+      } catch (const ProgramEnd& end) {
+        endingSignal = end.signal;  // 0: Esc on the notice, status 0
+      } catch (...) {
+        failure = std::current_exception();
+      }
     }
   }
   if (failure) {

@@ -429,6 +429,32 @@ void TerminalSignals::Stop() {
   continued = 1;  // also when the stop never came: an orphaned process group's is discarded
 }
 
+bool TerminalSignals::WaitForForeground() {
+  sigset_t mask;
+  sigprocmask(SIG_BLOCK, nullptr, &mask);
+  struct sigaction stop {};
+  sigaction(SIGTTOU, nullptr, &stop);
+  if (sigismember(&mask, SIGTTOU) == 1 || stop.sa_handler == SIG_IGN) {
+    return termination == 0;
+  }
+  const sigset_t resume = Only(SIGCONT);
+  const timespec now{};
+  while (termination == 0) {
+    const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+    if (foreground < 0 || foreground == getpgrp()) {
+      return true;
+    }
+    continued = 0;
+    kill(0, SIGTTOU);  // stops here until continued, as the terminal stops a background job
+    // The continue is the handler's, or still pending where the wake-ups are blocked; without
+    // one the stop never came (an orphaned process group's is discarded): go on, as today.
+    if (continued == 0 && sigtimedwait(&resume, nullptr, &now) != SIGCONT) {
+      return termination == 0;
+    }
+  }
+  return false;
+}
+
 void TerminalSignals::ForgetContinued() {
   sigset_t only;
   sigemptyset(&only);

@@ -60,6 +60,12 @@ class TerminalSignals {
   // Once after each continue (SIGCONT, after SIGSTOP, SIGTSTP or none), what it follows; one
   // stop and its continue are one answer, however the signals came.
   static Continued TakeContinued();
+  // Started in the background ("calendario &"), stops the process group as the terminal would
+  // at the first setting, until it is the terminal's foreground group. False when an ending
+  // signal came meanwhile (a shell's kill sends SIGCONT with it): the program then ends with
+  // nothing set or sent. True at once in the foreground, and where the terminal would not stop
+  // the process either (SIGTTOU ignored or blocked, the process group orphaned).
+  static bool WaitForForeground();
   // Drops a continue not yet taken: before the first frame, a start in the background that was
   // stopped until the foreground (and any stop before) has nothing to bring back.
   static void ForgetContinued();

@@ -127,6 +127,19 @@ TEST(TerminalStop, AStartInTheBackgroundEntersOnceInTheForeground) {
   }
 }
 
+// "calendario &" then "kill %1" while it waits stopped in the background: the SIGTERM and the
+// SIGCONT that comes with it end it at once, with not a byte sent and no setting changed.
+TEST(TerminalStop, AJobKilledWhileItWaitsInTheBackgroundEndsWithNothingSent) {
+  JobShell shell;
+  shell.prompt = kPrompt;
+  shell.background = true;
+  shell.killInBackground = "TERM";
+  PtyProgram program(pty_harness::UnderJobControl(DemoOptions(kTerms[0].term), shell));
+  EXPECT_EQ(program.WaitForExit().ShellStatus(), 128 + SIGTERM);
+  EXPECT_EQ(program.Output(), kPrompt);
+  pty_harness::ExpectTerminalRestored(program);
+}
+
 // SIGTSTP and SIGCONT sent in pairs at random short gaps, the SIGCONT landing before, during
 // and after the stop handler's work: the program is never left stopped, and each pair brings
 // the terminal back at most once.

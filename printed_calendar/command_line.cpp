@@ -618,7 +618,15 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
       return Refused(why);
     }
   }
+  const auto monthsRefused = [&line] {
+    return Refused(
+        Filled(Said().monthsWantMonth, {{"option", line.months == Months::kOne ? "-1" : "-3"}}) +
+        std::string(Said().usageHint));
+  };
   if (dayNumber) {
+    if (line.months != Months::kAsGiven) {
+      return monthsRefused();  // --gg names a day, which -1 and -3 do not print
+    }
     if (!words.empty()) {
       return Refused(Filled(Said().dayNumberWithDate, {{"word", Cut(words[0])}}) +
                      std::string(Said().usageHint));
@@ -649,9 +657,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
     return line;
   }
   if (line.request != Request::kMonth) {
-    return Refused(
-        Filled(Said().monthsWantMonth, {{"option", line.months == Months::kOne ? "-1" : "-3"}}) +
-        std::string(Said().usageHint));
+    return monthsRefused();
   }
   line.request = line.months == Months::kThree ? Request::kThreeMonths : Request::kMonth;
   return line;

@@ -476,6 +476,8 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
       {{"-1", "4", "ott", "1582"},
        {},
        "-1 accetta solo un mese con il suo anno, o nessuna data" + kHint},
+      {{"-3", "--gg", "5"}, {}, "-3 accetta solo un mese con il suo anno, o nessuna data" + kHint},
+      {{"--gg=5", "-1"}, {}, "-1 accetta solo un mese con il suo anno, o nessuna data" + kHint},
       {{"ott", "1582", "X"}, {}, "epoca non valida \"X\": A (a.C.) o D (d.C.)"},
       // A word's control characters are written out: still one line, nothing for the terminal.
       {{"ott\n1582"},

@@ -410,6 +410,11 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
   std::size_t parts = words.size();
   if (words.size() == kMostWords || (words.size() > 1 && !lastIsNumber)) {
     if (const std::string why = ReadEra(last, beforeChrist); !why.empty()) {
+      // Right after a month word the year belongs ("4 ott xyz"): the word is a bad year.
+      const std::string_view before = words[words.size() - 2];
+      if (words.size() < kMostWords && !IsAllDigits(before) && MonthOfWord(before) != 0) {
+        return Refused(Filled(Said().yearNotDigits, {{"word", Cut(last)}}));
+      }
       return Refused(why);
     }
     --parts;

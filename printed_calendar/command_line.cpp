@@ -230,9 +230,10 @@ std::string ReadStyledYear(std::int16_t day, std::int16_t month, std::int16_t wr
   }
   const std::int16_t modern = chronology::ModernYear(day, month, written, *style);
   if (modern < kFirstYear || modern > kLastYear) {
-    return Filled(Said().styledYearOutOfRange, {{"year", YearWords(written)},
-                                                {"style", texts::YearStyleName(*style)},
-                                                {"modern", YearWords(modern)}});
+    return Filled(Said().styledYearOutOfRange,
+                  {{"date", DayAndMonth(texts::Shown().calendar.the, {day, month, written}, true)},
+                   {"style", texts::YearStyleName(*style)},
+                   {"modern", YearWords(modern)}});
   }
   year = modern;
   return "";
@@ -439,7 +440,15 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
   }
   if (parts == 3) {
     const int number = IsAllDigits(words[0]) ? DigitsValue(words[0]) : 0;
-    if (number >= 1 && number <= kLastDayOfAnyMonth) {
+    if (number >= 1 && number <= kLastDayOfAnyMonth && style) {
+      // A day no such month has in any year (30 February) is named first, in the modern year.
+      const auto styledDay = static_cast<std::int16_t>(number);
+      if (calendar_math::IsValidDate(styledDay, line.month, kAnyLeapYear,
+                                     calendar_math::kJulianEverywhere) == 0) {
+        const std::int16_t modern =
+            chronology::ModernYear(styledDay, line.month, line.year, *style);
+        return Refused(ReadDay(words[0], line.month, modern, line.options.reform, line.day));
+      }
       if (const std::string why = ReadStyledYear(static_cast<std::int16_t>(number), line.month,
                                                  line.year, style, line.year);
           !why.empty()) {

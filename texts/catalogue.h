@@ -156,7 +156,7 @@ struct Messages {
   std::string_view badStyle;  // "{word}", "{styles}"
   std::string_view styleNeedsADay;
   std::string_view styleWithDayNumber;
-  std::string_view styledYearOutOfRange;  // "{year}", "{style}", "{modern}"
+  std::string_view styledYearOutOfRange;  // "{date}" as written, "{style}", "{modern}" year
   std::string_view styledYears;           // "{last}": yearOutOfRange's range for a style
   std::string_view badDayNumber;          // "{word}", "{last}"
   std::string_view dayNumberWithDate;     // "{word}"

@@ -194,9 +194,9 @@ constexpr Catalogue kItalian = {
                               "stile sta a cavallo di due anni comuni",
             .styleWithDayNumber = "--stile non va con --gg: un giorno giuliano non ha un anno "
                                   "scritto in uno stile",
-            .styledYearOutOfRange = "anno fuori dall'intervallo: per questo giorno il {year} "
-                                    "nello stile {style} è il {modern}, e il calendario va dal "
-                                    "4713 a.C. al 3000 d.C.",
+            .styledYearOutOfRange = "anno fuori dall'intervallo: {date} nello stile {style} "
+                                    "cade nell'anno {modern} in stile comune, e il calendario "
+                                    "va dal 4713 a.C. al 3000 d.C.",
             .styledYears = "{letter} va da 1 a {last}",
             .badDayNumber = "giorno giuliano non valido \"{word}\": deve essere un numero da 0 a "
                             "{last}",

@@ -571,13 +571,32 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        "di due anni comuni"},
       {{"--stile", "fiorentino", "1", "gen", "3000"},
        {},
-       "anno fuori dall'intervallo: per questo giorno il 3000 d.C. nello stile fiorentino \xC3\xA8 "
-       "il "
-       "3001 d.C., e il calendario va dal 4713 a.C. al 3000 d.C."},
+       "anno fuori dall'intervallo: il 1\xC2\xBA gennaio 3000 d.C. nello stile fiorentino cade "
+       "nell'anno 3001 d.C. in stile comune, e il calendario va dal 4713 a.C. al 3000 d.C."},
       {{"--stile", "nativita", "25", "dic", "4713", "A"},
        {},
-       "anno fuori dall'intervallo: per questo giorno il 4713 a.C. nello stile della "
-       "Nativit\xC3\xA0 \xC3\xA8 il 4714 a.C., e il calendario va dal 4713 a.C. al 3000 d.C."},
+       "anno fuori dall'intervallo: il 25 dicembre 4713 a.C. nello stile della Nativit\xC3\xA0 "
+       "cade nell'anno 4714 a.C. in stile comune, e il calendario va dal 4713 a.C. al 3000 d.C."},
+      // The year a style writes one past the range may stay past it.
+      {{"--stile", "pisano", "1", "gen", "3001"},
+       {},
+       "anno fuori dall'intervallo: il 1\xC2\xBA gennaio 3001 d.C. nello stile pisano cade "
+       "nell'anno 3001 d.C. in stile comune, e il calendario va dal 4713 a.C. al 3000 d.C."},
+      {{"--stile", "pisano", "8", "mar", "3001"},
+       {},
+       "anno fuori dall'intervallo: l'8 marzo 3001 d.C. nello stile pisano cade nell'anno 3001 "
+       "d.C. in stile comune, e il calendario va dal 4713 a.C. al 3000 d.C."},
+      // A day the month never has is named before the year.
+      {{"--stile", "pisano", "30", "feb", "3001"},
+       {},
+       "giorno non valido \"30\": febbraio 3001 d.C. finisce il 28"},
+      {{"--stile", "fiorentino", "31", "apr", "1265"},
+       {},
+       "giorno non valido \"31\": aprile 1265 d.C. finisce il 30"},
+      // 29 February of 1300 fiorentino is in 1301, a common year.
+      {{"--stile", "fiorentino", "29", "feb", "1300"},
+       {},
+       "giorno non valido \"29\": febbraio 1301 d.C. finisce il 28"},
       {{"--stile", "pisano", "1", "gen", "3002"},
        {},
        "anno fuori dall'intervallo \"3002\": con l'epoca D va da 1 a 3001"},

@@ -144,10 +144,11 @@ struct Messages {
   std::string_view yearsAfterChrist;
   std::string_view badMonth;
   std::string_view badDay;
-  std::string_view dayPastMonth;  // "{month}", "{year}", "{last}"
-  std::string_view dayDropped;    // "{day}", "{month}", "{year}", "{before}", "{after}"
-  std::string_view badReform;     // "{value}" in quotes, "{codes}"
-  std::string_view writeFailed;   // "{reason}": one of the four below, or the system's
+  std::string_view dayPastMonth;   // "{month}", "{year}", "{last}"
+  std::string_view dayDropped;     // "{day}", "{month}", "{year}", "{before}", "{after}"
+  std::string_view badReform;      // "{value}" in quotes, "{codes}"
+  std::string_view badReformDate;  // "{value}": digits and dashes that are no reform's date
+  std::string_view writeFailed;    // "{reason}": one of the four below, or the system's
   std::string_view closedPipe;
   std::string_view noSpace;
   std::string_view outputClosed;

@@ -184,6 +184,8 @@ constexpr Catalogue kItalian = {
             .dayDropped = "{day} {month} {year} non esiste: {before} segue {after}",
             .badReform = "riforma non riconosciuta \"{value}\" (si accettano: {codes}; una data "
                          "AAAA-MM-GG dal 1582-10-15 al 3000-12-31; giuliano; gregoriano)",
+            .badReformDate = "data della riforma non valida \"{value}\": si scrive AAAA-MM-GG, "
+                             "un giorno che esiste, dal 1582-10-15 al 3000-12-31",
             .writeFailed = "impossibile scrivere sull'uscita standard: {reason}",
             .closedPipe = "chi legge ha chiuso la pipe",
             .noSpace = "non c'è più spazio sul dispositivo",

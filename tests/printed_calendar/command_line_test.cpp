@@ -705,9 +705,16 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        "--stile non va con --gg: un giorno giuliano non ha un anno scritto in uno stile"},
       {{"ott", "1582"},
        {{"CALENDARIO_RIFORMA", "1500-01-01"}},
-       "CALENDARIO_RIFORMA: riforma non riconosciuta \"1500-01-01\" (si accettano: IT ES PT PL "
-       "FR DE DK NO GB US SE FI BG RU RO GR; una data AAAA-MM-GG dal 1582-10-15 al "
-       "3000-12-31; giuliano; gregoriano)"},
+       "CALENDARIO_RIFORMA: data della riforma non valida \"1500-01-01\": si scrive AAAA-MM-GG, "
+       "un giorno che esiste, dal 1582-10-15 al 3000-12-31"},
+      {{"--riforma", "1700-02-29", "ott", "1700"},
+       {},
+       "data della riforma non valida \"1700-02-29\": si scrive AAAA-MM-GG, un giorno che "
+       "esiste, dal 1582-10-15 al 3000-12-31"},
+      {{"--riforma=1700-3-1"},
+       {},
+       "data della riforma non valida \"1700-3-1\": si scrive AAAA-MM-GG, un giorno che "
+       "esiste, dal 1582-10-15 al 3000-12-31"},
   };
   for (const auto& row : rows) {
     std::string label;

@@ -561,7 +561,8 @@ CommandLine RefusedOption(const ReadArguments& read) {
 
 }  // namespace
 
-CommandLine ReadCommandLine(int argc, const char* const* argv, const char* reformVariable) {
+CommandLine ReadCommandLine(int argc, const char* const* argv, const char* reformVariable,
+                            bool utf8) {
   CommandLine line;
   const ReadArguments read = ReadOptions(argc, argv, kOptions);
   if (read.fault != OptionFault::kNone) {
@@ -601,8 +602,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
       case kStyleOptionKey:
         style = texts::ReadYearStyle(option.value);
         if (!style) {
-          return Refused(Filled(Said().badStyle,
-                                {{"word", Cut(option.value)}, {"styles", texts::YearStyleList()}}));
+          return Refused(Filled(Said().badStyle, {{"word", Cut(option.value)},
+                                                  {"styles", texts::YearStyleList(utf8)}}));
         }
         break;
       case kDayNumberOptionKey: {
@@ -679,7 +680,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* version,
                                      bool utf8, CalendarOptions& options) {
-  CommandLine line = ReadCommandLine(argc, argv, std::getenv(kReformVariable));
+  CommandLine line = ReadCommandLine(argc, argv, std::getenv(kReformVariable), utf8);
   if (line.request == Request::kScreen &&
       (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0)) {
     line.request = Request::kMonth;  // no screen without a terminal: this month, as printed
@@ -720,7 +721,10 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ch
       return kBadArgument;
     case Request::kHelp:
       return PrintAll(
-          ForLocale(std::string(Said().usageStart) + ReformTable() + std::string(Said().usageEnd),
+          ForLocale(Filled(Said().usageStart,
+                           {{"nativity",
+                             texts::YearStyleSpellings(chronology::YearStyle::kNativita, utf8)}}) +
+                        ReformTable() + std::string(Said().usageEnd),
                     utf8),
           utf8);
     case Request::kVersion:

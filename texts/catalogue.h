@@ -104,6 +104,7 @@ struct DocumentTexts {
   std::array<std::string_view, 6> styles;         // "comune", YearStyle's order
   std::array<std::string_view, 6> styleNames;     // as printed: "comune", "della Natività"
   std::string_view nativityPlain;                 // natività typed without its accent
+  std::string_view spellingsOr;                   // " o " between two spellings of a style
   std::array<std::string_view, 3> indictions;     // "romana", IndictionKind's order
   std::array<std::string_view, 11> feasts;        // "Settuagesima", Feast's order
   std::string_view isoWeek;                       // "Settimana ISO: "

@@ -83,6 +83,7 @@ constexpr Catalogue kItalian = {
             .styleNames = {"comune", "della Natività", "fiorentino", "pisano", "veneto",
                            "bizantino"},
             .nativityPlain = "nativita",
+            .spellingsOr = " o ",
             .indictions = {"romana", "greca", "bedana"},
             .feasts = {"Settuagesima", "Mercoledì delle Ceneri", "Domenica delle Palme",
                        "Giovedì santo", "Venerdì santo", "Pasqua", "Lunedì dell'Angelo",
@@ -146,7 +147,7 @@ constexpr Catalogue kItalian = {
                 "  -1             un solo mese, nella griglia: quello dato o quello corrente\n"
                 "  --stile S      l'anno di un giorno come lo scrive un documento nello stile S,\n"
                 "                 mostrato col suo anno comune: comune (dal 1º gennaio),\n"
-                "                 natività o nativita (dal 25 dicembre), fiorentino (dal 25\n"
+                "                 {nativity} (dal 25 dicembre), fiorentino (dal 25\n"
                 "                 marzo dopo), pisano (dal 25 marzo prima), veneto (dal 1º\n"
                 "                 marzo), bizantino (dal 1º settembre)\n"
                 "  --gg N         il giorno del giorno giuliano N, da 0 a 2817152\n"

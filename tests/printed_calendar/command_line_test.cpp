@@ -117,6 +117,9 @@ TEST(CommandLine, HelpAndVersionAnswerOnStdout) {
           "video inverso"}) {
       EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
     }
+    // natività is listed as it is taken: without UTF-8 only as nativita, never "nativita'".
+    EXPECT_NE(run.out.find("nativita (dal 25 dicembre)"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("nativita'"), std::string::npos) << run.out;
     EXPECT_TRUE(run.out.ends_with("man calendario\n")) << run.out;
     const bool utf8 = row.variables.empty() || row.variables[0].first != "LC_ALL";
     EXPECT_EQ(run.out.find("\xC3\xA8") != std::string::npos, utf8) << run.out;
@@ -545,13 +548,18 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
       // The dates of old documents: styles, Roman days, Julian day numbers.
       {{"--stile", "senese", "1", "1", "1300"},
        {},
-       "stile non riconosciuto \"senese\" (si accettano: comune, nativit\xC3\xA0, fiorentino, "
-       "pisano, veneto, bizantino)"},
+       "stile non riconosciuto \"senese\" (si accettano: comune, nativit\xC3\xA0 o nativita, "
+       "fiorentino, pisano, veneto, bizantino)"},
+      // Without UTF-8 only the spelling without the accent is listed, as it is taken.
+      {{"--stile", "xx", "1", "1", "2000"},
+       {{"LANG", "C"}},
+       "stile non riconosciuto \"xx\" (si accettano: comune, nativita, fiorentino, pisano, "
+       "veneto, bizantino)"},
       {{"--stile=" + std::string(41, 's'), "1", "1", "1300"},
        {},
        "stile non riconosciuto \"" + std::string(40, 's') +
-           "\xE2\x80\xA6\" (si accettano: comune, nativit\xC3\xA0, fiorentino, pisano, veneto, "
-           "bizantino)"},
+           "\xE2\x80\xA6\" (si accettano: comune, nativit\xC3\xA0 o nativita, fiorentino, "
+           "pisano, veneto, bizantino)"},
       {{"--gg", std::string(41, '9')},
        {},
        "giorno giuliano non valido \"" + std::string(40, '9') +

@@ -115,7 +115,9 @@ constexpr Catalogue kItalian = {
                 "l'ingresso o l'uscita standard non è un terminale, stampa il mese corrente.\n"
                 "Il calendario è giuliano fino al 4 ottobre 1582 e gregoriano dal 15 ottobre,\n"
                 "se --riforma non sceglie un altro passaggio.\n"
-                "Tasti: Invio avanti, Esc indietro (dal mese esce), Sinistra, Destra, Ins, Canc.\n"
+                "Tasti: Invio accetta il campo e passa al seguente, Esc torna al precedente (e\n"
+                "dal mese esce); Sinistra e Destra spostano il cursore, Ins passa\n"
+                "dall'inserimento alla sovrascrittura e viceversa, Canc e Backspace cancellano.\n"
                 "Con una data stampa il calendario, senza bisogno di un terminale; su un\n"
                 "terminale che lo permette, il giorno di oggi è in video inverso:\n"
                 "  calendario ott 1582   il mese (MESE: gen feb mar apr mag giu lug ago set ott\n"
@@ -148,9 +150,9 @@ constexpr Catalogue kItalian = {
                 "  --stile S      l'anno di un giorno come lo scrive un documento nello stile S,\n"
                 "                 mostrato col suo anno comune: comune (dal 1º gennaio),\n"
                 "                 {nativity} (dal 25 dicembre), fiorentino (dal 25\n"
-                "                 marzo dopo), pisano (dal 25 marzo prima), veneto (dal 1º\n"
-                "                 marzo), bizantino (dal 1º settembre)\n"
-                "  --gg N         il giorno del giorno giuliano N, da 0 a 2817152\n"
+                "                 marzo successivo), pisano (dal 25 marzo precedente),\n"
+                "                 veneto (dal 1º marzo), bizantino (dal 1º settembre)\n"
+                "  --gg N         il giorno con numero giuliano N, da 0 a 2817152\n"
                 "  --riforma R    il passaggio dal calendario giuliano al gregoriano (anche con\n"
                 "                 la variabile CALENDARIO_RIFORMA): il codice di un paese, una\n"
                 "                 data AAAA-MM-GG (il primo giorno gregoriano, dal 1582-10-15\n"
@@ -190,7 +192,7 @@ constexpr Catalogue kItalian = {
             .writeFailed = "impossibile scrivere sull'uscita standard: {reason}",
             .closedPipe = "chi legge ha chiuso la pipe",
             .noSpace = "non c'è più spazio sul dispositivo",
-            .outputClosed = "l'uscita standard è chiusa",
+            .outputClosed = "è chiusa",
             .inputOutputError = "errore di ingresso/uscita",
             .badStyle = "stile non riconosciuto \"{word}\" (si accettano: {styles})",
             .styleNeedsADay = "--stile vale solo con un giorno (GIORNO MESE ANNO): l'anno di uno "

@@ -104,6 +104,10 @@ TEST(CommandLine, HelpAndVersionAnswerOnStdout) {
           " GB US        2 settembre 1752, poi 14 settembre 1752\n",
           "\n  --   ",
           "\nTasti: Invio",
+          " Canc e Backspace ",
+          "fiorentino (dal 25\n                 marzo successivo), pisano (dal 25 marzo "
+          "precedente)",
+          "\n  --gg N         il giorno con numero giuliano N,",
           "\n  --stile S ",
           "\n  --gg N ",
           "\n  calendario VIII kal feb 1266\n",
@@ -757,7 +761,7 @@ TEST(CommandLine, AFailedWriteOnStdoutIsReportedWithStatusOne) {
       {pty_harness::StandardOutput::kFullDevice,
        "non c'\xC3\xA8 pi\xC3\xB9 spazio sul dispositivo"},
       {pty_harness::StandardOutput::kClosedPipe, "chi legge ha chiuso la pipe"},
-      {pty_harness::StandardOutput::kClosed, "l'uscita standard \xC3\xA8 chiusa"},
+      {pty_harness::StandardOutput::kClosed, "\xC3\xA8 chiusa"},
   };
   const std::vector<std::vector<std::string>> requests = {
       {"ott", "1582"}, {"1582"}, {"4", "10", "1582"}, {"--help"}, {"--version"}};

@@ -2,8 +2,8 @@
 # and as --option=value), the values of --riforma (country codes, giuliano, gregoriano) and of
 # --stile (the year styles), the month words in full and abbreviated, and the Roman day's
 # kal, non and id (after its count, or begun; after a count also kalendas, nonis and the
-# like), with the Latin months after them. Words are matched in any case, as the program
-# reads them.
+# like), with the Latin months after them; after a month nothing (its year is typed), after
+# a year the eras A and D. Words are matched in any case, as the program reads them.
 # Installed as share/bash-completion/completions/calendario, where bash-completion loads it
 # on the first <Tab> after "calendario"; it needs nothing from bash-completion itself.
 
@@ -31,6 +31,14 @@ _calendario_offer() {
   done
 }
 
+# _calendario_is_month WORD: whether WORD is a month word, Italian or Latin (with or without
+# the Latin word's dot), in any case.
+_calendario_is_month() {
+  local word=${1,,}
+  word=${word%.}
+  [[ -n $word && " ${_calendario_months[*]} ${_calendario_latin_months[*]} " == *" $word "* ]]
+}
+
 # _calendario_long NAME: the long option that NAME ("--rif") stands for, if it names one
 # whole or as the prefix of only one; nothing otherwise.
 _calendario_long() {
@@ -50,8 +58,9 @@ _calendario_long() {
 
 _calendario() {
   COMPREPLY=()
-  local cur=${COMP_WORDS[COMP_CWORD]} prev="" option="" i
+  local cur=${COMP_WORDS[COMP_CWORD]} prev="" prevprev="" option="" i
   ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
+  ((COMP_CWORD > 1)) && prevprev=${COMP_WORDS[COMP_CWORD - 2]}
 
   # The option whose value is being typed: "--riforma G", "--riforma=G" (which bash splits at
   # the "=" when COMP_WORDBREAKS has it) or "--riforma=" itself.
@@ -103,6 +112,18 @@ _calendario() {
   # After kal, non or id the month, which may be Latin.
   if [[ ${prev,,} =~ ^(kal|non|id)\.?$ || " ${_calendario_latin_days[*]} " == *" ${prev,,} "* ]]; then
     _calendario_offer "$cur" "${_calendario_months[@]}" "${_calendario_latin_months[@]}"
+    return
+  fi
+  # After a month, Italian or Latin, comes its year, which is typed; after a year its era (a
+  # year follows a month word, or is a number no day reaches); after the era, nothing.
+  if _calendario_is_month "$prev"; then
+    return
+  fi
+  if [[ $prev =~ ^[0-9]+$ ]] && { ((10#$prev > 31)) || _calendario_is_month "$prevprev"; }; then
+    _calendario_offer "$cur" A D
+    return
+  fi
+  if [[ ${prev,,} == [ad] && $prevprev =~ ^[0-9]+$ ]]; then
     return
   fi
   if [[ -z $cur ]]; then

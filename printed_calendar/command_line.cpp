@@ -230,9 +230,10 @@ std::string ReadStyledYear(std::int16_t day, std::int16_t month, std::int16_t wr
   }
   const std::int16_t modern = chronology::ModernYear(day, month, written, *style);
   if (modern < kFirstYear || modern > kLastYear) {
-    return Filled(Said().styledYearOutOfRange, {{"year", YearWords(written)},
-                                                {"style", texts::YearStyleName(*style)},
-                                                {"modern", YearWords(modern)}});
+    return Filled(Said().styledYearOutOfRange,
+                  {{"date", DayAndMonth(texts::Shown().calendar.the, {day, month, written}, true)},
+                   {"style", texts::YearStyleName(*style)},
+                   {"modern", YearWords(modern)}});
   }
   year = modern;
   return "";
@@ -410,6 +411,11 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
   std::size_t parts = words.size();
   if (words.size() == kMostWords || (words.size() > 1 && !lastIsNumber)) {
     if (const std::string why = ReadEra(last, beforeChrist); !why.empty()) {
+      // Right after a month word the year belongs ("4 ott xyz"): the word is a bad year.
+      const std::string_view before = words[words.size() - 2];
+      if (words.size() < kMostWords && !IsAllDigits(before) && MonthOfWord(before) != 0) {
+        return Refused(Filled(Said().yearNotDigits, {{"word", Cut(last)}}));
+      }
       return Refused(why);
     }
     --parts;
@@ -434,7 +440,15 @@ CommandLine ReadDate(const std::vector<std::string_view>& words, CommandLine lin
   }
   if (parts == 3) {
     const int number = IsAllDigits(words[0]) ? DigitsValue(words[0]) : 0;
-    if (number >= 1 && number <= kLastDayOfAnyMonth) {
+    if (number >= 1 && number <= kLastDayOfAnyMonth && style) {
+      // A day no such month has in any year (30 February) is named first, in the modern year.
+      const auto styledDay = static_cast<std::int16_t>(number);
+      if (calendar_math::IsValidDate(styledDay, line.month, kAnyLeapYear,
+                                     calendar_math::kJulianEverywhere) == 0) {
+        const std::int16_t modern =
+            chronology::ModernYear(styledDay, line.month, line.year, *style);
+        return Refused(ReadDay(words[0], line.month, modern, line.options.reform, line.day));
+      }
       if (const std::string why = ReadStyledYear(static_cast<std::int16_t>(number), line.month,
                                                  line.year, style, line.year);
           !why.empty()) {
@@ -547,7 +561,8 @@ CommandLine RefusedOption(const ReadArguments& read) {
 
 }  // namespace
 
-CommandLine ReadCommandLine(int argc, const char* const* argv, const char* reformVariable) {
+CommandLine ReadCommandLine(int argc, const char* const* argv, const char* reformVariable,
+                            bool utf8) {
   CommandLine line;
   const ReadArguments read = ReadOptions(argc, argv, kOptions);
   if (read.fault != OptionFault::kNone) {
@@ -587,8 +602,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
       case kStyleOptionKey:
         style = texts::ReadYearStyle(option.value);
         if (!style) {
-          return Refused(Filled(Said().badStyle,
-                                {{"word", Cut(option.value)}, {"styles", texts::YearStyleList()}}));
+          return Refused(Filled(Said().badStyle, {{"word", Cut(option.value)},
+                                                  {"styles", texts::YearStyleList(utf8)}}));
         }
         break;
       case kDayNumberOptionKey: {
@@ -618,7 +633,15 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
       return Refused(why);
     }
   }
+  const auto monthsRefused = [&line] {
+    return Refused(
+        Filled(Said().monthsWantMonth, {{"option", line.months == Months::kOne ? "-1" : "-3"}}) +
+        std::string(Said().usageHint));
+  };
   if (dayNumber) {
+    if (line.months != Months::kAsGiven) {
+      return monthsRefused();  // --gg names a day, which -1 and -3 do not print
+    }
     if (!words.empty()) {
       return Refused(Filled(Said().dayNumberWithDate, {{"word", Cut(words[0])}}) +
                      std::string(Said().usageHint));
@@ -649,9 +672,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
     return line;
   }
   if (line.request != Request::kMonth) {
-    return Refused(
-        Filled(Said().monthsWantMonth, {{"option", line.months == Months::kOne ? "-1" : "-3"}}) +
-        std::string(Said().usageHint));
+    return monthsRefused();
   }
   line.request = line.months == Months::kThree ? Request::kThreeMonths : Request::kMonth;
   return line;
@@ -659,7 +680,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* refor
 
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const char* version,
                                      bool utf8, CalendarOptions& options) {
-  CommandLine line = ReadCommandLine(argc, argv, std::getenv(kReformVariable));
+  CommandLine line = ReadCommandLine(argc, argv, std::getenv(kReformVariable), utf8);
   if (line.request == Request::kScreen &&
       (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0)) {
     line.request = Request::kMonth;  // no screen without a terminal: this month, as printed
@@ -700,7 +721,10 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, const ch
       return kBadArgument;
     case Request::kHelp:
       return PrintAll(
-          ForLocale(std::string(Said().usageStart) + ReformTable() + std::string(Said().usageEnd),
+          ForLocale(Filled(Said().usageStart,
+                           {{"nativity",
+                             texts::YearStyleSpellings(chronology::YearStyle::kNativita, utf8)}}) +
+                        ReformTable() + std::string(Said().usageEnd),
                     utf8),
           utf8);
     case Request::kVersion:

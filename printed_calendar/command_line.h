@@ -35,8 +35,10 @@ struct CommandLine {
 // thisMonth), and leave request kScreen only without them and without a date. reformVariable is
 // CALENDARIO_RIFORMA's value (nullptr or empty when unset), the reform unless --riforma gives one.
 // A bad option, value, word or date gives kRefused with the line that names it and why; --help and
-// --version, the first of them, win over the words and the variable.
-CommandLine ReadCommandLine(int argc, const char* const* argv, const char* reformVariable);
+// --version, the first of them, win over the words and the variable. utf8 is the character set
+// the refusal goes out in, which decides the spellings of --stile it lists.
+CommandLine ReadCommandLine(int argc, const char* const* argv, const char* reformVariable,
+                            bool utf8 = true);
 
 // Answers what the arguments ask for on the standard streams and returns the exit status:
 // 0 for a printed text, 2 (one line on stderr) for refused arguments or a refused

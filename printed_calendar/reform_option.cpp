@@ -77,6 +77,12 @@ bool ParseReformDate(std::string_view value, JulianDay& reform) {
   return true;
 }
 
+// Whether the value is written as a date would be: digits, with or without dashes.
+bool DateShaped(std::string_view value) {
+  return value.find_first_of("0123456789") != std::string_view::npos &&
+         value.find_first_not_of("0123456789-") == std::string_view::npos;
+}
+
 // The list of codes for the error line: "IT ES PT ...".
 std::string CodeList() {
   std::string codes;
@@ -113,9 +119,13 @@ bool ParseReform(std::string_view value, JulianDay& reform, std::string& errorLi
     return true;
   }
   constexpr std::size_t kShownCharacters = 40;  // as much of the value as the line shows
-  errorLine = texts::Filled(
-      texts::Shown().messages.badReform,
-      {{"value", texts::CutForDisplay(value, kShownCharacters)}, {"codes", CodeList()}});
+  const std::string shown = texts::CutForDisplay(value, kShownCharacters);
+  if (DateShaped(value)) {
+    errorLine = texts::Filled(texts::Shown().messages.badReformDate, {{"value", shown}});
+    return false;
+  }
+  errorLine =
+      texts::Filled(texts::Shown().messages.badReform, {{"value", shown}, {"codes", CodeList()}});
   return false;
 }
 

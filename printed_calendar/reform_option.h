@@ -29,7 +29,8 @@ std::span<const CountryReform> CountryReforms();
 // (four digits, two, two; a Gregorian date from 1582-10-15 to 3000-12-31), "giuliano" or
 // "gregoriano" (Julian or proleptic Gregorian everywhere). On success sets reform and returns
 // true; otherwise sets errorLine to one Italian line (without the program's name before it
-// and without its newline) naming the value and what is accepted, and returns false.
+// and without its newline) naming the value and what is accepted (for a value of digits and
+// dashes, what a reform's date must be), and returns false.
 bool ParseReform(std::string_view value, calendar_math::JulianDay& reform, std::string& errorLine);
 
 }  // namespace printed_calendar

@@ -104,6 +104,7 @@ struct DocumentTexts {
   std::array<std::string_view, 6> styles;         // "comune", YearStyle's order
   std::array<std::string_view, 6> styleNames;     // as printed: "comune", "della Natività"
   std::string_view nativityPlain;                 // natività typed without its accent
+  std::string_view spellingsOr;                   // " o " between two spellings of a style
   std::array<std::string_view, 3> indictions;     // "romana", IndictionKind's order
   std::array<std::string_view, 11> feasts;        // "Settuagesima", Feast's order
   std::string_view isoWeek;                       // "Settimana ISO: "
@@ -144,10 +145,11 @@ struct Messages {
   std::string_view yearsAfterChrist;
   std::string_view badMonth;
   std::string_view badDay;
-  std::string_view dayPastMonth;  // "{month}", "{year}", "{last}"
-  std::string_view dayDropped;    // "{day}", "{month}", "{year}", "{before}", "{after}"
-  std::string_view badReform;     // "{value}" in quotes, "{codes}"
-  std::string_view writeFailed;   // "{reason}": one of the four below, or the system's
+  std::string_view dayPastMonth;   // "{month}", "{year}", "{last}"
+  std::string_view dayDropped;     // "{day}", "{month}", "{year}", "{before}", "{after}"
+  std::string_view badReform;      // "{value}" in quotes, "{codes}"
+  std::string_view badReformDate;  // "{value}": digits and dashes that are no reform's date
+  std::string_view writeFailed;    // "{reason}": one of the four below, or the system's
   std::string_view closedPipe;
   std::string_view noSpace;
   std::string_view outputClosed;
@@ -156,7 +158,7 @@ struct Messages {
   std::string_view badStyle;  // "{word}", "{styles}"
   std::string_view styleNeedsADay;
   std::string_view styleWithDayNumber;
-  std::string_view styledYearOutOfRange;  // "{year}", "{style}", "{modern}"
+  std::string_view styledYearOutOfRange;  // "{date}" as written, "{style}", "{modern}" year
   std::string_view styledYears;           // "{last}": yearOutOfRange's range for a style
   std::string_view badDayNumber;          // "{word}", "{last}"
   std::string_view dayNumberWithDate;     // "{word}"

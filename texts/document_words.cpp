@@ -221,11 +221,23 @@ std::optional<YearStyle> ReadYearStyle(std::string_view word) {
   return std::nullopt;
 }
 
-std::string YearStyleList() {
+std::string YearStyleSpellings(YearStyle style, bool utf8) {
+  if (style != YearStyle::kNativita) {
+    return std::string(YearStyleWord(style));
+  }
+  // Without UTF-8 the accented word would be written "nativita'", which is no spelling.
+  if (!utf8) {
+    return std::string(Documents().nativityPlain);
+  }
+  return std::string(YearStyleWord(style)) + std::string(Documents().spellingsOr) +
+         std::string(Documents().nativityPlain);
+}
+
+std::string YearStyleList(bool utf8) {
   std::string list;
   for (const YearStyle style : chronology::kYearStyles) {
     list += list.empty() ? "" : ", ";
-    list += YearStyleWord(style);
+    list += YearStyleSpellings(style, utf8);
   }
   return list;
 }

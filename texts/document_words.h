@@ -50,8 +50,11 @@ std::string_view YearStyleName(chronology::YearStyle style);
 // The style a word names: one of its words or names in any case ("nativita" for natività as
 // well).
 std::optional<chronology::YearStyle> ReadYearStyle(std::string_view word);
-// The names a --stile value may take, for a refusal: "comune, natività, ...".
-std::string YearStyleList();
+// The spellings --stile takes for the style, as the character set writes them: "natività o
+// nativita" in UTF-8 (utf8 true), "nativita" without it; the one word of any other style.
+std::string YearStyleSpellings(chronology::YearStyle style, bool utf8);
+// The spellings of every style, for a refusal: "comune, natività o nativita, fiorentino, ...".
+std::string YearStyleList(bool utf8);
 
 // The kind's name: romana, greca, bedana.
 std::string_view IndictionWord(chronology::IndictionKind kind);

@@ -83,6 +83,7 @@ constexpr Catalogue kItalian = {
             .styleNames = {"comune", "della Natività", "fiorentino", "pisano", "veneto",
                            "bizantino"},
             .nativityPlain = "nativita",
+            .spellingsOr = " o ",
             .indictions = {"romana", "greca", "bedana"},
             .feasts = {"Settuagesima", "Mercoledì delle Ceneri", "Domenica delle Palme",
                        "Giovedì santo", "Venerdì santo", "Pasqua", "Lunedì dell'Angelo",
@@ -114,7 +115,9 @@ constexpr Catalogue kItalian = {
                 "l'ingresso o l'uscita standard non è un terminale, stampa il mese corrente.\n"
                 "Il calendario è giuliano fino al 4 ottobre 1582 e gregoriano dal 15 ottobre,\n"
                 "se --riforma non sceglie un altro passaggio.\n"
-                "Tasti: Invio avanti, Esc indietro (dal mese esce), Sinistra, Destra, Ins, Canc.\n"
+                "Tasti: Invio accetta il campo e passa al seguente, Esc torna al precedente (e\n"
+                "dal mese esce); Sinistra e Destra spostano il cursore, Ins passa\n"
+                "dall'inserimento alla sovrascrittura e viceversa, Canc e Backspace cancellano.\n"
                 "Con una data stampa il calendario, senza bisogno di un terminale; su un\n"
                 "terminale che lo permette, il giorno di oggi è in video inverso:\n"
                 "  calendario ott 1582   il mese (MESE: gen feb mar apr mag giu lug ago set ott\n"
@@ -142,14 +145,15 @@ constexpr Catalogue kItalian = {
                 "                 il numero della settimana ISO accanto a ogni settimana\n"
                 "                 stampata; le settimane iniziano allora di lunedì\n"
                 "  -3             il mese prima, il mese e il mese dopo, affiancati: del mese\n"
-                "                 dato o di quello corrente\n"
+                "                 dato o di quello corrente (gennaio 4713 a.C. e dicembre\n"
+                "                 3000 d.C. senza il mese fuori dall'intervallo)\n"
                 "  -1             un solo mese, nella griglia: quello dato o quello corrente\n"
                 "  --stile S      l'anno di un giorno come lo scrive un documento nello stile S,\n"
                 "                 mostrato col suo anno comune: comune (dal 1º gennaio),\n"
-                "                 natività o nativita (dal 25 dicembre), fiorentino (dal 25\n"
-                "                 marzo dopo), pisano (dal 25 marzo prima), veneto (dal 1º\n"
-                "                 marzo), bizantino (dal 1º settembre)\n"
-                "  --gg N         il giorno del giorno giuliano N, da 0 a 2817152\n"
+                "                 {nativity} (dal 25 dicembre), fiorentino (dal 25\n"
+                "                 marzo successivo), pisano (dal 25 marzo precedente),\n"
+                "                 veneto (dal 1º marzo), bizantino (dal 1º settembre)\n"
+                "  --gg N         il giorno con numero giuliano N, da 0 a 2817152\n"
                 "  --riforma R    il passaggio dal calendario giuliano al gregoriano (anche con\n"
                 "                 la variabile CALENDARIO_RIFORMA): il codice di un paese, una\n"
                 "                 data AAAA-MM-GG (il primo giorno gregoriano, dal 1582-10-15\n"
@@ -184,19 +188,21 @@ constexpr Catalogue kItalian = {
             .dayDropped = "{day} {month} {year} non esiste: {before} segue {after}",
             .badReform = "riforma non riconosciuta \"{value}\" (si accettano: {codes}; una data "
                          "AAAA-MM-GG dal 1582-10-15 al 3000-12-31; giuliano; gregoriano)",
+            .badReformDate = "data della riforma non valida \"{value}\": si scrive AAAA-MM-GG, "
+                             "un giorno che esiste, dal 1582-10-15 al 3000-12-31",
             .writeFailed = "impossibile scrivere sull'uscita standard: {reason}",
             .closedPipe = "chi legge ha chiuso la pipe",
             .noSpace = "non c'è più spazio sul dispositivo",
-            .outputClosed = "l'uscita standard è chiusa",
+            .outputClosed = "è chiusa",
             .inputOutputError = "errore di ingresso/uscita",
             .badStyle = "stile non riconosciuto \"{word}\" (si accettano: {styles})",
             .styleNeedsADay = "--stile vale solo con un giorno (GIORNO MESE ANNO): l'anno di uno "
                               "stile sta a cavallo di due anni comuni",
             .styleWithDayNumber = "--stile non va con --gg: un giorno giuliano non ha un anno "
                                   "scritto in uno stile",
-            .styledYearOutOfRange = "anno fuori dall'intervallo: per questo giorno il {year} "
-                                    "nello stile {style} è il {modern}, e il calendario va dal "
-                                    "4713 a.C. al 3000 d.C.",
+            .styledYearOutOfRange = "anno fuori dall'intervallo: {date} nello stile {style} "
+                                    "cade nell'anno {modern} in stile comune, e il calendario "
+                                    "va dal 4713 a.C. al 3000 d.C.",
             .styledYears = "{letter} va da 1 a {last}",
             .badDayNumber = "giorno giuliano non valido \"{word}\": deve essere un numero da 0 a "
                             "{last}",

@@ -104,6 +104,10 @@ TEST(CommandLine, HelpAndVersionAnswerOnStdout) {
           " GB US        2 settembre 1752, poi 14 settembre 1752\n",
           "\n  --   ",
           "\nTasti: Invio",
+          " Canc e Backspace ",
+          "fiorentino (dal 25\n                 marzo successivo), pisano (dal 25 marzo "
+          "precedente)",
+          "\n  --gg N         il giorno con numero giuliano N,",
           "\n  --stile S ",
           "\n  --gg N ",
           "\n  calendario VIII kal feb 1266\n",
@@ -111,12 +115,16 @@ TEST(CommandLine, HelpAndVersionAnswerOnStdout) {
           "\n  -w, --settimane\n",
           "iniziano allora di luned",
           "\n  -3   ",
+          "senza il mese fuori dall'intervallo)\n",
           "\n  -1   ",
           "-m3w",
           "--rif",
           "video inverso"}) {
       EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
     }
+    // natività is listed as it is taken: without UTF-8 only as nativita, never "nativita'".
+    EXPECT_NE(run.out.find("nativita (dal 25 dicembre)"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("nativita'"), std::string::npos) << run.out;
     EXPECT_TRUE(run.out.ends_with("man calendario\n")) << run.out;
     const bool utf8 = row.variables.empty() || row.variables[0].first != "LC_ALL";
     EXPECT_EQ(run.out.find("\xC3\xA8") != std::string::npos, utf8) << run.out;
@@ -157,6 +165,15 @@ TEST(CommandLine, PrintsInAPipeWithoutATerminal) {
        {{"TERM", std::nullopt}, {"LC_ALL", "C"}},
        "printed_january_4713_bc_ascii"},
       {"the last month of the range", {"dic", "3000"}, noTerm, "printed_december_3000"},
+      // -3 at the ends of the range leaves out the month outside it.
+      {"-3 in the first month of the range",
+       {"-3", "gen", "4713", "A"},
+       noTerm,
+       "printed_three_months_january_4713_bc"},
+      {"-3 in the last month of the range",
+       {"-m3", "dic", "3000"},
+       noTerm,
+       "printed_three_months_december_3000_monday"},
       {"weeks from Monday", {"ott", "1582", "-m"}, noTerm, "printed_october_1582_monday"},
       {"--lunedi", {"--lunedi", "ott", "1582"}, noTerm, "printed_october_1582_monday"},
       {"a year", {"1582"}, noTerm, "printed_year_1582"},
@@ -438,6 +455,14 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
       {{"ott", "15x"},
        {},
        "anno non valido \"15x\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C."},
+      {{"4", "ott", "xyz"},
+       {},
+       "anno non valido \"xyz\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C."},
+      {{"Ottobre", "x1582"},
+       {},
+       "anno non valido \"x1582\": si scrive in cifre, da 1 a 3000 d.C. o da 1 a 4713 a.C."},
+      // A word in the era's place after a year stays a bad era, after digits too.
+      {{"4", "10", "xyz"}, {}, "epoca non valida \"xyz\": A (a.C.) o D (d.C.)"},
       {{"31", "4", "2024"}, {}, "giorno non valido \"31\": aprile 2024 d.C. finisce il 30"},
       {{"29", "feb", "1900"}, {}, "giorno non valido \"29\": febbraio 1900 d.C. finisce il 28"},
       {{"0", "5", "2024"}, {}, "giorno non valido \"0\": deve essere un numero da 1 a 31"},
@@ -476,6 +501,8 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
       {{"-1", "4", "ott", "1582"},
        {},
        "-1 accetta solo un mese con il suo anno, o nessuna data" + kHint},
+      {{"-3", "--gg", "5"}, {}, "-3 accetta solo un mese con il suo anno, o nessuna data" + kHint},
+      {{"--gg=5", "-1"}, {}, "-1 accetta solo un mese con il suo anno, o nessuna data" + kHint},
       {{"ott", "1582", "X"}, {}, "epoca non valida \"X\": A (a.C.) o D (d.C.)"},
       // A word's control characters are written out: still one line, nothing for the terminal.
       {{"ott\n1582"},
@@ -535,13 +562,18 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
       // The dates of old documents: styles, Roman days, Julian day numbers.
       {{"--stile", "senese", "1", "1", "1300"},
        {},
-       "stile non riconosciuto \"senese\" (si accettano: comune, nativit\xC3\xA0, fiorentino, "
-       "pisano, veneto, bizantino)"},
+       "stile non riconosciuto \"senese\" (si accettano: comune, nativit\xC3\xA0 o nativita, "
+       "fiorentino, pisano, veneto, bizantino)"},
+      // Without UTF-8 only the spelling without the accent is listed, as it is taken.
+      {{"--stile", "xx", "1", "1", "2000"},
+       {{"LANG", "C"}},
+       "stile non riconosciuto \"xx\" (si accettano: comune, nativita, fiorentino, pisano, "
+       "veneto, bizantino)"},
       {{"--stile=" + std::string(41, 's'), "1", "1", "1300"},
        {},
        "stile non riconosciuto \"" + std::string(40, 's') +
-           "\xE2\x80\xA6\" (si accettano: comune, nativit\xC3\xA0, fiorentino, pisano, veneto, "
-           "bizantino)"},
+           "\xE2\x80\xA6\" (si accettano: comune, nativit\xC3\xA0 o nativita, fiorentino, "
+           "pisano, veneto, bizantino)"},
       {{"--gg", std::string(41, '9')},
        {},
        "giorno giuliano non valido \"" + std::string(40, '9') +
@@ -561,13 +593,32 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        "di due anni comuni"},
       {{"--stile", "fiorentino", "1", "gen", "3000"},
        {},
-       "anno fuori dall'intervallo: per questo giorno il 3000 d.C. nello stile fiorentino \xC3\xA8 "
-       "il "
-       "3001 d.C., e il calendario va dal 4713 a.C. al 3000 d.C."},
+       "anno fuori dall'intervallo: il 1\xC2\xBA gennaio 3000 d.C. nello stile fiorentino cade "
+       "nell'anno 3001 d.C. in stile comune, e il calendario va dal 4713 a.C. al 3000 d.C."},
       {{"--stile", "nativita", "25", "dic", "4713", "A"},
        {},
-       "anno fuori dall'intervallo: per questo giorno il 4713 a.C. nello stile della "
-       "Nativit\xC3\xA0 \xC3\xA8 il 4714 a.C., e il calendario va dal 4713 a.C. al 3000 d.C."},
+       "anno fuori dall'intervallo: il 25 dicembre 4713 a.C. nello stile della Nativit\xC3\xA0 "
+       "cade nell'anno 4714 a.C. in stile comune, e il calendario va dal 4713 a.C. al 3000 d.C."},
+      // The year a style writes one past the range may stay past it.
+      {{"--stile", "pisano", "1", "gen", "3001"},
+       {},
+       "anno fuori dall'intervallo: il 1\xC2\xBA gennaio 3001 d.C. nello stile pisano cade "
+       "nell'anno 3001 d.C. in stile comune, e il calendario va dal 4713 a.C. al 3000 d.C."},
+      {{"--stile", "pisano", "8", "mar", "3001"},
+       {},
+       "anno fuori dall'intervallo: l'8 marzo 3001 d.C. nello stile pisano cade nell'anno 3001 "
+       "d.C. in stile comune, e il calendario va dal 4713 a.C. al 3000 d.C."},
+      // A day the month never has is named before the year.
+      {{"--stile", "pisano", "30", "feb", "3001"},
+       {},
+       "giorno non valido \"30\": febbraio 3001 d.C. finisce il 28"},
+      {{"--stile", "fiorentino", "31", "apr", "1265"},
+       {},
+       "giorno non valido \"31\": aprile 1265 d.C. finisce il 30"},
+      // 29 February of 1300 fiorentino is in 1301, a common year.
+      {{"--stile", "fiorentino", "29", "feb", "1300"},
+       {},
+       "giorno non valido \"29\": febbraio 1301 d.C. finisce il 28"},
       {{"--stile", "pisano", "1", "gen", "3002"},
        {},
        "anno fuori dall'intervallo \"3002\": con l'epoca D va da 1 a 3001"},
@@ -676,9 +727,16 @@ TEST(CommandLine, RefusesBadInputByNameWithStatusTwo) {
        "--stile non va con --gg: un giorno giuliano non ha un anno scritto in uno stile"},
       {{"ott", "1582"},
        {{"CALENDARIO_RIFORMA", "1500-01-01"}},
-       "CALENDARIO_RIFORMA: riforma non riconosciuta \"1500-01-01\" (si accettano: IT ES PT PL "
-       "FR DE DK NO GB US SE FI BG RU RO GR; una data AAAA-MM-GG dal 1582-10-15 al "
-       "3000-12-31; giuliano; gregoriano)"},
+       "CALENDARIO_RIFORMA: data della riforma non valida \"1500-01-01\": si scrive AAAA-MM-GG, "
+       "un giorno che esiste, dal 1582-10-15 al 3000-12-31"},
+      {{"--riforma", "1700-02-29", "ott", "1700"},
+       {},
+       "data della riforma non valida \"1700-02-29\": si scrive AAAA-MM-GG, un giorno che "
+       "esiste, dal 1582-10-15 al 3000-12-31"},
+      {{"--riforma=1700-3-1"},
+       {},
+       "data della riforma non valida \"1700-3-1\": si scrive AAAA-MM-GG, un giorno che "
+       "esiste, dal 1582-10-15 al 3000-12-31"},
   };
   for (const auto& row : rows) {
     std::string label;
@@ -713,7 +771,7 @@ TEST(CommandLine, AFailedWriteOnStdoutIsReportedWithStatusOne) {
       {pty_harness::StandardOutput::kFullDevice,
        "non c'\xC3\xA8 pi\xC3\xB9 spazio sul dispositivo"},
       {pty_harness::StandardOutput::kClosedPipe, "chi legge ha chiuso la pipe"},
-      {pty_harness::StandardOutput::kClosed, "l'uscita standard \xC3\xA8 chiusa"},
+      {pty_harness::StandardOutput::kClosed, "\xC3\xA8 chiusa"},
   };
   const std::vector<std::vector<std::string>> requests = {
       {"ott", "1582"}, {"1582"}, {"4", "10", "1582"}, {"--help"}, {"--version"}};

@@ -58,38 +58,49 @@ TEST(ParseReform, AcceptsTheCodesTheDatesAndEitherCalendar) {
 }
 
 TEST(ParseReform, RefusesAnythingElseWithOneLineNamingTheValue) {
-  const char* const refused[] = {
-      "",             // nothing
-      "XX",           // no such country
-      "I",            // a code's beginning
-      "ITA",          // more than a code
-      " GB",          // blanks are not trimmed
-      "GB ",          //
-      "giuliana",     // near a name
-      "1582-10-14",   // the day before the earliest
-      "3001-01-01",   // the day after the latest
-      "1700-02-29",   // no such Gregorian day
-      "1752-02-30",   //
-      "1752-13-01",   //
-      "1752-00-10",   //
-      "1752-9-14",    // not two digits
-      "1752-09-1",    //
-      "17520914",     // no dashes
-      "1752/09/14",   //
-      "+752-09-14",   //
-      "1752-09-14x",  //
-      "-1752-09-14",  //
+  const std::string dateLine =
+      ": si scrive AAAA-MM-GG, un giorno che esiste, dal 1582-10-15 al "
+      "3000-12-31";
+  const std::string otherLine =
+      "\" (si accettano: IT ES PT PL FR DE DK NO GB US SE FI BG RU RO GR; una data AAAA-MM-GG "
+      "dal 1582-10-15 al 3000-12-31; giuliano; gregoriano)";
+  const struct {
+    const char* value;
+    bool dateShaped;  // digits and dashes: refused as a date
+  } refused[] = {
+      {"", false},             // nothing
+      {"XX", false},           // no such country
+      {"I", false},            // a code's beginning
+      {"ITA", false},          // more than a code
+      {" GB", false},          // blanks are not trimmed
+      {"GB ", false},          //
+      {"giuliana", false},     // near a name
+      {"1582-10-14", true},    // the day before the earliest
+      {"3001-01-01", true},    // the day after the latest
+      {"1700-02-29", true},    // no such Gregorian day
+      {"1752-02-30", true},    //
+      {"1752-13-01", true},    //
+      {"1752-00-10", true},    //
+      {"1752-9-14", true},     // not two digits
+      {"1752-09-1", true},     //
+      {"1700-3-1", true},      //
+      {"17520914", true},      // no dashes
+      {"-", false},            // no digit
+      {"1752/09/14", false},   //
+      {"+752-09-14", false},   //
+      {"1752-09-14x", false},  //
+      {"-1752-09-14", true},   //
   };
-  for (const char* value : refused) {
-    SCOPED_TRACE(std::string("\"") + value + "\"");
+  for (const auto& row : refused) {
+    SCOPED_TRACE(std::string("\"") + row.value + "\"");
     JulianDay reform = 123.5;
     std::string error;
-    EXPECT_FALSE(printed_calendar::ParseReform(value, reform, error));
+    EXPECT_FALSE(printed_calendar::ParseReform(row.value, reform, error));
     EXPECT_EQ(reform, 123.5);
     EXPECT_EQ(error,
-              "riforma non riconosciuta \"" + std::string(value) +
-                  "\" (si accettano: IT ES PT PL FR DE DK NO GB US SE FI BG RU RO GR; una data "
-                  "AAAA-MM-GG dal 1582-10-15 al 3000-12-31; giuliano; gregoriano)");
+              row.dateShaped
+                  ? "data della riforma non valida \"" + std::string(row.value) + "\"" + dateLine
+                  : "riforma non riconosciuta \"" + std::string(row.value) + otherLine);
   }
 }
 

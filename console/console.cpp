@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kZoneWidth = 14;
 constexpr std::uint8_t kBell = 7;
-constexpr char kDigitPlace = '#';
+[[maybe_unused]] constexpr char kDigitPlace = '#';
 constexpr char kDecimalPoint = '.';
 constexpr char kOverflowSign = '%';
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/cp437.h"
-#include "tests/acceptance/calendar_run.h"
+#include "tests/calendar/acceptance/calendar_run.h"
 
 namespace {
 

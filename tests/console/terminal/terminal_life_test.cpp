@@ -8,7 +8,7 @@
 #include <string>
 
 #include "test_kit/pty_harness.h"
-#include "tests/terminal/demo_fixture.h"
+#include "tests/console/terminal/demo_fixture.h"
 
 namespace {
 

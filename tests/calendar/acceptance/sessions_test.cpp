@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/acceptance/calendar_run.h"
+#include "tests/calendar/acceptance/calendar_run.h"
 
 namespace {
 

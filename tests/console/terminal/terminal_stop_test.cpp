@@ -13,7 +13,7 @@
 
 #include "test_kit/job_control.h"
 #include "test_kit/pty_harness.h"
-#include "tests/terminal/demo_fixture.h"
+#include "tests/console/terminal/demo_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "console/cp437.h"
 #include "test_kit/local_date.h"
 #include "test_kit/pty_harness.h"
-#include "tests/terminal/demo_fixture.h"
+#include "tests/console/terminal/demo_fixture.h"
 
 namespace {
 

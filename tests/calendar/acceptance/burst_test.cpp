@@ -17,7 +17,7 @@
 #include "test_kit/local_date.h"
 #include "test_kit/repeated.h"
 #include "test_kit/test_device.h"
-#include "tests/acceptance/calendar_run.h"
+#include "tests/calendar/acceptance/calendar_run.h"
 
 namespace {
 

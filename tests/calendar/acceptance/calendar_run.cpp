@@ -1,7 +1,7 @@
 // Running calendario in a pseudo-terminal and reading its screen back for acceptance tests. The
 // golden files hold the text layer (each row between "|" marks, so trailing blanks survive
 // editors) and the colour layer as terminal palette digits, "." for the terminal's default.
-#include "tests/acceptance/calendar_run.h"
+#include "tests/calendar/acceptance/calendar_run.h"
 
 #include <algorithm>
 #include <cstdlib>

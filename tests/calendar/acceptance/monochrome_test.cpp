@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/acceptance/calendar_run.h"
+#include "tests/calendar/acceptance/calendar_run.h"
 
 namespace {
 

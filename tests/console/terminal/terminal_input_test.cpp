@@ -10,7 +10,7 @@
 
 #include "test_kit/pty_harness.h"
 #include "test_kit/repeated.h"
-#include "tests/terminal/demo_fixture.h"
+#include "tests/console/terminal/demo_fixture.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "tone_analysis.h"
+#include "tests/console/tone_analysis.h"
 
 namespace {
 

@@ -3,16 +3,13 @@
 // a line that counts the keys decoded and shows the last one. A few control keys act instead:
 // Ctrl+X ends (status 0), Ctrl+E throws, Ctrl+K crashes, Ctrl+O overflows the stack, Ctrl+B
 // beeps, Ctrl+P plays a note, Ctrl+V shows or hides the cursor.
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "console/console.h"
 #include "console/terminal/terminal.h"
-#include "texts/catalogue.h"
+#include "tests/console/terminal/demo_notices.h"
 #include "texts/character_set.h"
-#include "texts/escaping.h"
 
 namespace {
 
@@ -152,24 +149,9 @@ int Demo() {
   }
 }
 
-// The demo's own texts for a window too small, longest first,
-// and why it cannot run, the program's own refusals from the catalogue.
-console::Notices NoticesOf(bool utf8) {
-  const texts::TerminalTexts& refusals = texts::Shown().terminal;
-  const auto inSet = [utf8](std::string_view text) { return texts::ForLocale(text, utf8); };
-  return {
-      {"Finestra di {size}: troppo piccola per 80x24", "{size}: troppo piccola", "{size}"},
-      "Esc: fine",
-      {inSet(refusals.notTerminals), inSet(refusals.inputUnreadable),
-       inSet(refusals.outputUnwritable), inSet(refusals.notOneTerminal), inSet(refusals.termUnset),
-       inSet(refusals.unknownTerminal), inSet(refusals.noCursorMotion),
-       texts::EscapedForDisplay(std::getenv("TERM") != nullptr ? std::getenv("TERM") : "", utf8)},
-      24};
-}
-
 }  // namespace
 
 int main() {
   const bool utf8 = texts::EnvironmentWritesUtf8();
-  return console::RunOnTerminal(Demo, NoticesOf(utf8), utf8);
+  return console::RunOnTerminal(Demo, terminal_test::DemoNotices(utf8), utf8);
 }

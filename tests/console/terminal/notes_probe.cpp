@@ -2,15 +2,12 @@
 // terminal. "n" plays a quarter note (half a second) and then shows how long PlayNotes took, in
 // milliseconds, on row 3; every key is counted and the last one shown on row 4; Ctrl+X ends.
 #include <chrono>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 
 #include "console/console.h"
 #include "console/terminal/terminal.h"
-#include "texts/catalogue.h"
+#include "tests/console/terminal/demo_notices.h"
 #include "texts/character_set.h"
-#include "texts/escaping.h"
 
 namespace {
 
@@ -55,24 +52,9 @@ int Probe() {
   }
 }
 
-// The demo's own texts for a window too small, longest first,
-// and why it cannot run, the program's own refusals from the catalogue.
-console::Notices NoticesOf(bool utf8) {
-  const texts::TerminalTexts& refusals = texts::Shown().terminal;
-  const auto inSet = [utf8](std::string_view text) { return texts::ForLocale(text, utf8); };
-  return {
-      {"Finestra di {size}: troppo piccola per 80x24", "{size}: troppo piccola", "{size}"},
-      "Esc: fine",
-      {inSet(refusals.notTerminals), inSet(refusals.inputUnreadable),
-       inSet(refusals.outputUnwritable), inSet(refusals.notOneTerminal), inSet(refusals.termUnset),
-       inSet(refusals.unknownTerminal), inSet(refusals.noCursorMotion),
-       texts::EscapedForDisplay(std::getenv("TERM") != nullptr ? std::getenv("TERM") : "", utf8)},
-      24};
-}
-
 }  // namespace
 
 int main() {
   const bool utf8 = texts::EnvironmentWritesUtf8();
-  return console::RunOnTerminal(Probe, NoticesOf(utf8), utf8);
+  return console::RunOnTerminal(Probe, terminal_test::DemoNotices(utf8), utf8);
 }

@@ -38,6 +38,14 @@ constexpr char kShell[] = R"(
           kill 'CONT', $job;
           next;
         }
+        if ($ENV{JOB_COOKED}) {  # the terminal taken back with the shell's own line mode
+          foreground($$);
+          my $modes = POSIX::Termios->new;
+          $modes->getattr(0);
+          $modes->setlflag($modes->getlflag | ICANON | ECHO | ISIG);
+          $modes->setattr(0, TCSANOW);
+          foreground($job);  # given back as fg gives it
+        }
         syswrite STDOUT, $ENV{JOB_STOPPED};
         kill 'CONT', $job if $ENV{JOB_CONTINUE};
         next;
@@ -57,6 +65,7 @@ Options UnderJobControl(const Options& options, const JobShell& shell) {
   SetVariable(run.env, "JOB_CONTINUE", shell.continueStopped ? "1" : "");
   SetVariable(run.env, "JOB_BACKGROUND", shell.background ? "1" : "");
   SetVariable(run.env, "JOB_KILL", shell.killInBackground);
+  SetVariable(run.env, "JOB_COOKED", shell.cookedWhileStopped ? "1" : "");
   return run;
 }
 

@@ -25,6 +25,9 @@ struct JobShell {
   // With background: instead of the foreground, the stopped job gets this signal (its name,
   // such as "TERM") and SIGCONT, as a shell's kill does to a stopped job.
   std::string killInBackground;
+  // Each stop answered by putting the shell's own line mode back (canonical input, echo,
+  // signal keys) before the job goes on, as an interactive shell does while it has the terminal.
+  bool cookedWhileStopped = false;
 };
 
 // options' program run as a job of shell; the shell ends with the job's status (128 + signal

@@ -63,12 +63,20 @@ void TerminalModes::Enter() {
   entered_ = true;
 }
 
+void TerminalModes::SetRawAgain() {
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
+}
+
 void TerminalModes::Leave() {
+  entered_ = false;
+  const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+  if (foreground >= 0 && foreground != getpgrp()) {
+    return;  // a setting now would stop the process again, and the bytes land on the shell's
+  }
   // Output stopped by flow control (XOFF) would hold the end back for ever.
   tcflow(STDOUT_FILENO, TCOON);
   WriteToTerminal(end_);
   tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
-  entered_ = false;
 }
 
 }  // namespace console

@@ -23,9 +23,16 @@ class TerminalModes {
   // Sets raw mode and sends what starts the screen (smcup, smkx, enacs), at once; again after
   // the program's own stop, which gave all of it back to the shell.
   void Enter();
+  // Sets raw mode again, sending nothing: after a stop the program did not see, the shell may
+  // have put its own settings back while it had the terminal.
+  void SetRawAgain();
+  // Records that the terminal was given back by other means (the stop's handler), so that
+  // nothing is given back twice.
+  void MarkLeft() { entered_ = false; }
   // Restarts output stopped by flow control, erases the picture where the terminal has no
   // alternate screen, sends what ends the screen (rmkx, rmcup), then shows the cursor (cnorm),
-  // and puts the saved settings back.
+  // and puts the saved settings back. Outside the foreground (ended while a shell has the
+  // terminal) it sends and sets nothing: the shell's screen and settings are the shell's.
   void Leave();
   // The bytes a signal handler writes to give the terminal back from wherever the program
   // stands: the end of the screen, the cursor shown, plain attributes, padding left out.

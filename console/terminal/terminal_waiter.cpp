@@ -87,10 +87,23 @@ void TerminalWaiter::FollowWindowSize() {
 // After a stop the shell may have had the terminal: the next frame is painted whole, the
 // cursor's visibility with it. Only after the program's own stop, which gave the terminal back,
 // does everything a start sends go out again: sent to a terminal still in the program's modes,
-// a second smcup would save the alternate screen's cursor in place of the shell's.
+// a second smcup would save the alternate screen's cursor in place of the shell's. After a stop
+// it did not see, raw mode is set again, which sends nothing, since the shell may have put its
+// own settings back. Continued in the background (kill -CONT, bg), the program first waits,
+// stopped, for the foreground, and the continues that came meanwhile bring nothing more; an
+// ending signal meanwhile ends it, with nothing sent.
 void TerminalWaiter::Resume(bool modesLeft) {
   if (modesLeft) {
+    modes_.MarkLeft();
+  }
+  if (!TerminalSignals::WaitForForeground()) {
+    TerminalSignals::ThrowIfTerminating();
+  }
+  TerminalSignals::ForgetContinued();
+  if (modesLeft) {
     modes_.Enter();
+  } else {
+    modes_.SetRawAgain();
   }
   FollowWindowSize();
 }

@@ -103,6 +103,23 @@ TEST(TerminalStop, AStopItDidNotSeeOnlyRepaints) {
   ExpectEndedWithTheShellsCursor(program);
 }
 
+// A shell puts its own line mode back while the job is stopped: after a SIGSTOP the program did
+// not see, the continue sets raw mode again (sending nothing), so that a key still comes at once
+// and the demo's end key is read, not held for a line.
+TEST(TerminalStop, AStopItDidNotSeeSetsRawModeAgain) {
+  JobShell shell;
+  shell.prompt = kPrompt;
+  shell.cookedWhileStopped = true;
+  PtyProgram program(pty_harness::UnderJobControl(DemoOptions(), shell));
+  ASSERT_TRUE(program.WaitForIdle());
+  const std::size_t from = program.Output().size();
+  kill(pty_harness::JobOf(program), SIGSTOP);
+  ASSERT_TRUE(pty_harness::WaitForStopReport(program, from));
+  ASSERT_TRUE(program.WaitForIdle());
+  EXPECT_EQ(Occurrences(program.Output().substr(from), kEnterAlternate), 0);
+  ExpectEndedWithTheShellsCursor(program);
+}
+
 // "calendario &" then fg: stopped by SIGTTOU before it sends a byte, then in the foreground the
 // screen is entered once and painted once.
 TEST(TerminalStop, AStartInTheBackgroundEntersOnceInTheForeground) {

@@ -1,8 +1,9 @@
 // The program's side of the tone: the helper process that plays it (tone_helper/), started at
 // the first tone from beside the executable (kToneHelperPath, relative to the executable's
 // folder) and fed through a socket pair, one packet a tone. The first tone waits, no longer
-// than it sounds, for the helper to open its device; a helper that is missing, cannot open one
-// or ends later leaves the tones to the bell for the rest of the run. At exit the helper
+// than it sounds, for the helper to open its device; a helper that is missing, cannot open one,
+// has not answered within kLongestOpeningNanoseconds or ends later leaves the tones to the bell
+// for the rest of the run. At exit the helper
 // is given kClosingWait to close its device, then killed; a program that ends by a signal
 // takes it along by the helper's parent-death signal.
 #include "console/terminal/speaker.h"
@@ -36,6 +37,9 @@ constexpr char kToneHelperPath[] = CALENDARIO_TONE_HELPER;
 // The longest a tone waits for the helper to open its device (a sound server may be slow to
 // answer); a helper still opening then leaves that tone silent.
 constexpr int kOpeningAllowanceMilliseconds = 250;
+// The longest the helper may take, from its start, to say it has a device: one that has not
+// answered by then (hung, or no helper of ours) counts as failing, and the bell takes over.
+constexpr std::int64_t kLongestOpeningNanoseconds = 2'000'000'000;
 // At exit, how long the helper may take to close the device (which completes what a
 // file-writing device has written) before it is killed.
 constexpr int kClosingWaitMilliseconds = 100;
@@ -48,6 +52,7 @@ struct Helper {
   pid_t pid = -1;
   int socket = -1;
   std::int64_t toneEnd = 0;  // when the last tone sent stops sounding by itself
+  std::int64_t startedAt = 0;
 };
 
 Helper helper;
@@ -150,6 +155,7 @@ void Start() {
     return;
   }
   helper.state = HelperState::kStarting;
+  helper.startedAt = Now();
   std::atexit(FinishAtExit);
 }
 
@@ -186,7 +192,10 @@ bool StartTone(const std::vector<Note>& notes) {
     AwaitReady(
         std::min(kOpeningAllowanceMilliseconds, static_cast<int>(TotalSeconds(notes) * 1000.0)));
     if (helper.state == HelperState::kStarting) {
-      return true;  // still opening: this tone stays silent, the next one asks again
+      if (Now() - helper.startedAt < kLongestOpeningNanoseconds) {
+        return true;  // still opening: this tone stays silent, the next one asks again
+      }
+      GiveUp();  // never answered: the bell from now on
     }
   }
   if (helper.state != HelperState::kReady) {

@@ -247,6 +247,21 @@ TEST_F(Speaker, ADeviceThatHangsOrBreaksNeverHoldsUpOrEndsTheCaller) {
   }
 }
 
+// A helper whose device never opens (a FIFO nobody reads) has not answered two seconds after
+// its start: from then on the bell takes the tones, and the helper is gone. Half-second tones:
+// those that start before 1.75 s stay silent, the fifth (2 s and its wait) and the sixth ring.
+TEST_F(Speaker, AHelperThatNeverAnswersGivesWayToTheBell) {
+  const std::string fifo = (home_ / "fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  WriteAsoundrc("pcm.!default { type file slave.pcm \"null\" file \"" + fifo +
+                "\" format \"raw\" }\n");
+  const ProbeResult result = RunProbe(6, {"65.406", "0.5", "0"});
+  EXPECT_EQ(result.status, 0) << "3 StartTone slower than the notes";
+  EXPECT_EQ(result.out, "bell\nbell\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(ProcessesOfThisTest(), 0) << "a helper outlived the probe";
+}
+
 // At exit the helper closes the device, which completes the WAV file: one helper took all
 // the tones of the run.
 TEST_F(Speaker, AtExitTheHelperClosesTheDevice) {

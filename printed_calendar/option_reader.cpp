@@ -8,18 +8,18 @@ namespace {
 
 constexpr std::string_view kEndOfOptions = "--";
 
-// The specs whose name is name, or else those whose name begins with it.
-std::vector<const OptionSpec*> Matches(std::string_view name, std::span<const OptionSpec> specs) {
+// The entries of table whose name is name, or else those whose name begins with it.
+std::vector<const OptionSpec*> Matches(std::string_view name, std::span<const OptionSpec> table) {
   std::vector<const OptionSpec*> found;
-  for (const OptionSpec& spec : specs) {
-    if (spec.name.empty()) {
+  for (const OptionSpec& entry : table) {
+    if (entry.name.empty()) {
       continue;  // a letter alone
     }
-    if (spec.name == name) {
-      return {&spec};
+    if (entry.name == name) {
+      return {&entry};
     }
-    if (spec.name.starts_with(name)) {
-      found.push_back(&spec);
+    if (entry.name.starts_with(name)) {
+      found.push_back(&entry);
     }
   }
   return found;
@@ -33,36 +33,36 @@ ReadArguments& Fault(ReadArguments& read, OptionFault fault, std::string faulty)
 
 // Reads the long option argv[i] ("--name" or "--name=value"), and its value from argv[i + 1]
 // when it takes one and none is attached (i then moves past it).
-void ReadLong(int argc, const char* const* argv, int& i, std::span<const OptionSpec> specs,
+void ReadLong(int argc, const char* const* argv, int& i, std::span<const OptionSpec> table,
               ReadArguments& read) {
   const std::string_view argument = std::string_view(argv[i]).substr(kEndOfOptions.size());
   const std::size_t equals = argument.find('=');
   const std::string_view name = argument.substr(0, equals);
   const std::string written = "--" + std::string(name);
-  const std::vector<const OptionSpec*> found = Matches(name, specs);
+  const std::vector<const OptionSpec*> found = Matches(name, table);
   if (found.empty()) {
     Fault(read, OptionFault::kUnknown, written);
     return;
   }
   if (found.size() > 1) {
-    for (const OptionSpec* spec : found) {
-      read.candidates += (read.candidates.empty() ? "--" : " --") + std::string(spec->name);
+    for (const OptionSpec* entry : found) {
+      read.candidates += (read.candidates.empty() ? "--" : " --") + std::string(entry->name);
     }
     Fault(read, OptionFault::kAmbiguous, written);
     return;
   }
-  const OptionSpec& spec = *found.front();
-  const std::string full = "--" + std::string(spec.name);
-  if (!spec.takesValue) {
+  const OptionSpec& entry = *found.front();
+  const std::string full = "--" + std::string(entry.name);
+  if (!entry.takesValue) {
     if (equals != std::string_view::npos) {
       Fault(read, OptionFault::kUnwantedValue, full);
       return;
     }
-    read.options.push_back({spec.key, {}, full});
+    read.options.push_back({entry.key, {}, full});
   } else if (equals != std::string_view::npos) {
-    read.options.push_back({spec.key, argument.substr(equals + 1), full});
+    read.options.push_back({entry.key, argument.substr(equals + 1), full});
   } else if (i + 1 < argc) {
-    read.options.push_back({spec.key, argv[++i], full});
+    read.options.push_back({entry.key, argv[++i], full});
   } else {
     Fault(read, OptionFault::kMissingValue, full);
   }
@@ -70,26 +70,26 @@ void ReadLong(int argc, const char* const* argv, int& i, std::span<const OptionS
 
 // Reads the letters of argv[i] after its "-"; a letter that takes a value takes the rest of
 // the argument, or argv[i + 1] when it is the last letter.
-void ReadLetters(int argc, const char* const* argv, int& i, std::span<const OptionSpec> specs,
+void ReadLetters(int argc, const char* const* argv, int& i, std::span<const OptionSpec> table,
                  ReadArguments& read) {
   const std::string_view letters = std::string_view(argv[i]).substr(1);
   for (std::size_t at = 0; at < letters.size(); ++at) {
     const std::string written = "-" + std::string(1, letters[at]);
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& candidate : specs) {
-      spec = candidate.letter == letters[at] ? &candidate : spec;
+    const OptionSpec* entry = nullptr;
+    for (const OptionSpec& candidate : table) {
+      entry = candidate.letter == letters[at] ? &candidate : entry;
     }
-    if (spec == nullptr) {
+    if (entry == nullptr) {
       Fault(read, OptionFault::kUnknown, written);
       return;
     }
-    if (!spec->takesValue) {
-      read.options.push_back({spec->key, {}, written});
+    if (!entry->takesValue) {
+      read.options.push_back({entry->key, {}, written});
     } else if (at + 1 < letters.size()) {
-      read.options.push_back({spec->key, letters.substr(at + 1), written});
+      read.options.push_back({entry->key, letters.substr(at + 1), written});
       return;
     } else if (i + 1 < argc) {
-      read.options.push_back({spec->key, argv[++i], written});
+      read.options.push_back({entry->key, argv[++i], written});
       return;
     } else {
       Fault(read, OptionFault::kMissingValue, written);
@@ -100,7 +100,7 @@ void ReadLetters(int argc, const char* const* argv, int& i, std::span<const Opti
 
 }  // namespace
 
-ReadArguments ReadOptions(int argc, const char* const* argv, std::span<const OptionSpec> specs) {
+ReadArguments ReadOptions(int argc, const char* const* argv, std::span<const OptionSpec> table) {
   ReadArguments read;
   bool optionsEnded = false;
   for (int i = 1; i < argc && read.fault == OptionFault::kNone; ++i) {
@@ -110,9 +110,9 @@ ReadArguments ReadOptions(int argc, const char* const* argv, std::span<const Opt
     } else if (argument == kEndOfOptions) {
       optionsEnded = true;
     } else if (argument.starts_with(kEndOfOptions)) {
-      ReadLong(argc, argv, i, specs, read);
+      ReadLong(argc, argv, i, table, read);
     } else {
-      ReadLetters(argc, argv, i, specs, read);
+      ReadLetters(argc, argv, i, table, read);
     }
   }
   return read;

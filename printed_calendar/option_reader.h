@@ -20,7 +20,7 @@ struct OptionSpec {
   int key = 0;
 };
 
-// One option as found: its spec's key, the value (empty without one) and how it was written.
+// One option as found: its entry's key, the value (empty without one) and how it was written.
 struct FoundOption {
   int key = 0;
   std::string_view value;
@@ -38,8 +38,8 @@ struct ReadArguments {
   std::string candidates;  // kAmbiguous: the names it begins, "--riforma --rosso"
 };
 
-// Reads argv[1] to argv[argc - 1] against specs; stops at the first fault, which it reports
+// Reads argv[1] to argv[argc - 1] against table; stops at the first fault, which it reports
 // with what it had read before it.
-ReadArguments ReadOptions(int argc, const char* const* argv, std::span<const OptionSpec> specs);
+ReadArguments ReadOptions(int argc, const char* const* argv, std::span<const OptionSpec> table);
 
 }  // namespace printed_calendar

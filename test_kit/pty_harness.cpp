@@ -582,6 +582,12 @@ termios PtyProgram::Modes() const {
   return modes;
 }
 
+int PtyProgram::InputWaiting() const {
+  int waiting = 0;
+  ioctl(slave_, FIONREAD, &waiting);
+  return waiting;
+}
+
 PipedRun RunWithoutTerminal(const Options& options, StandardOutput where) {
   PipedRun run;
   int out[2];

@@ -137,6 +137,9 @@ class PtyProgram {
   const std::string& Output() const { return output_; }
   // The terminal's modes now (echo, canonical input ...), as a shell would find them.
   termios Modes() const;
+  // How many bytes sent to the program wait unread on the terminal (what a shell after it
+  // would read).
+  int InputWaiting() const;
   pid_t Pid() const { return pid_; }
   // The processor time (user + system) the running program has used so far; zero once reaped.
   std::chrono::nanoseconds ProcessorTime() const;

@@ -127,6 +127,15 @@ void RestoreFromHandler() {
   tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
 }
 
+// The keys still waiting on the terminal were typed for the program, which is ending: they are
+// dropped, not left for the shell to read as its next command line. Only in the foreground,
+// where the terminal takes it without stopping the process.
+void DropKeysLeft() {
+  if (tcgetpgrp(STDIN_FILENO) == getpgrp()) {
+    tcflush(STDIN_FILENO, TCIFLUSH);
+  }
+}
+
 // The set of one signal.
 sigset_t Only(int number) {
   sigset_t only;
@@ -170,6 +179,7 @@ extern "C" void OnEndingSignal(int number, siginfo_t* info, void* /*context*/) {
   if (number == SIGALRM && info != nullptr && info->si_code == SI_TIMER) {
     // The grace period is over and the program has not ended: end it here.
     RestoreFromHandler();
+    DropKeysLeft();
     EndFromHandler(termination != 0 ? termination : SIGALRM);
   } else {
     RecordTermination(number);
@@ -181,6 +191,7 @@ extern "C" void OnEndingSignal(int number, siginfo_t* info, void* /*context*/) {
 // raise ends the process right here, before the handler could return.
 extern "C" void OnCrash(int number) {
   RestoreFromHandler();
+  DropKeysLeft();
   raise(number);
 }
 
@@ -467,6 +478,7 @@ void TerminalSignals::ForgetContinued() {
 }
 
 void TerminalSignals::EndBy(int number) {
+  DropKeysLeft();
   EndFromHandler(number);
 }
 

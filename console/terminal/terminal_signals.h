@@ -71,7 +71,8 @@ class TerminalSignals {
   static void ForgetContinued();
 
   // Ends the process by signal number as if the handlers had never been there (default
-  // action, unblocked, raised); returns only if the signal does not end it.
+  // action, unblocked, raised), the keys still waiting for the program dropped; returns only
+  // if the signal does not end it.
   static void EndBy(int number);
 
  private:

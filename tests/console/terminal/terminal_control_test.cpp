@@ -96,6 +96,19 @@ TEST(TerminalControl, EverySignalThatEndsTheProgramRestoresTheTerminal) {
   }
 }
 
+// Keys typed for the program and not yet read when an ending signal comes are dropped with it,
+// not left on the terminal for the shell to read as a command line.
+TEST(TerminalControl, AnEndingSignalDropsTheKeysLeftUnread) {
+  PtyProgram program(DemoOptions());
+  ASSERT_TRUE(program.WaitForIdle());
+  program.Send(Repeated(kPlay, kQueuedNotes) + std::string(2000, 'x'));
+  program.Signal(SIGTERM);
+  const pty_harness::ExitStatus status = program.WaitForExit();
+  EXPECT_EQ(status.signal, SIGTERM);
+  EXPECT_EQ(program.InputWaiting(), 0);
+  ExpectTerminalRestored(program);
+}
+
 // The window closes with notes queued: the program ends as by SIGHUP, long before the queue
 // would have run out.
 TEST(TerminalControl, AHangUpWithNotesQueuedEndsTheProgramAsBySighup) {
